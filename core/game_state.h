@@ -1,0 +1,256 @@
+#pragma once
+
+// The one record of the running career. Every screen reads and writes the same instance, owned by
+// the program's main and passed by reference; nothing here knows about windows or sound.
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cars/car_model.h"
+#include "core/part_slots.h"
+
+namespace vimmari {
+
+inline constexpr int kRivalCount = 9;
+
+// Difficulty levels 0..3; level 3 is reached only by continuing a completed career.
+inline constexpr int kMaxDifficulty = 3;
+std::string_view difficultyName(int difficulty);
+
+// ---------------------------------------------------------------------------------------------
+// Calendar
+
+struct Calendar {
+    std::int32_t year = 0;
+    std::int32_t month = 1;
+    std::int32_t week = 1;  // week of the month, 1..4
+
+    // Moves the calendar on by n weeks (the callers pass 1 or 2). Going past week 4 always lands
+    // on week 1 of the next month, so week 3 + 2 is week 1, not week 2.
+    void advanceWeeks(int n);
+};
+
+// ---------------------------------------------------------------------------------------------
+// Leagues
+
+// The opponent waiting for the next league race: a body from the catalogue, its race horsepower
+// and its gear ratio.
+struct NextRival {
+    const CarModel* car = nullptr;
+    int horsePower = 0;
+    double gearRatio = 0;
+};
+
+struct DivisionLeague {
+    std::string division;  // "5" .. "1", "Funny", "TopFuel"; empty before the first career
+    double divisionRacesLeft = 10;
+    int divisionPoints = 0;
+    std::array<int, kRivalCount> divisionRivalPoints{};
+    std::array<std::string, kRivalCount> divisionRivalNames{};
+    NextRival nextDivisionRival;
+};
+
+struct Series {
+    std::string seriesDivision;  // "4" up to the top level "0"; "5" and above after relegation
+    double seriesRacesLeft = 10;
+    int seriesPoints = 0;
+    std::array<int, kRivalCount> seriesRivalPoints{};
+    std::array<std::string, kRivalCount> seriesRivalNames{};
+    NextRival nextSeriesRival;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The owned car and what the performance model makes of it
+
+struct OwnedCar {
+    const CarModel* ownedCar = nullptr;  // none
+    PartSlots parts;
+    std::string chassis;  // suspension kit; survives a new game until a car is bought
+    int carWeight = 0;    // kg
+    double tyreLife = 10;
+
+    // Figures of the performance model, fresh only after recalculatePerformance.
+    std::int32_t horsePower = 0;
+    double gearRatio = 0;
+    double grip = 0;
+    double fuelConsumption = 0;
+    int cylinderCount = 0;  // 4, 5, 6, 8, 10 or 12; 0 while no engine was ever fitted (shown empty)
+    int gearCount = 0;
+    std::string fuelSystemKind;  // "vakio", "tuplat", "ruisku"; empty until a carburettor is seen
+
+    bool owned() const { return ownedCar != nullptr; }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Machining options. Each is a check box on the machining panel: `done` is its tick, `available`
+// whether it can be clicked. An option is on offer while it can be clicked and is not ticked.
+
+struct MachiningFlag {
+    bool done = false;
+    bool available = false;
+
+    bool bought() const { return done; }
+    bool onOffer() const { return available && !done; }
+};
+
+struct Machining {
+    MachiningFlag tasapaino;    // engine balancing
+    MachiningFlag venttiilit;   // valve shaping
+    MachiningFlag avarrettu;    // ported intake and exhaust
+    MachiningFlag laskettu;     // skimmed head
+    MachiningFlag vauhtipyörä;  // lightened flywheel
+    MachiningFlag kartaani;     // lightened propeller shaft
+    MachiningFlag sips;         // injection chip
+    MachiningFlag rajoitin;     // rev limiter removed; always clickable
+    MachiningFlag lukko;        // locking differential
+    MachiningFlag kori;         // lightened body
+    MachiningFlag kytkin;       // twin-plate clutch
+    MachiningFlag putsari;      // free-flow air filter; always clickable
+    MachiningFlag männät;       // forged pistons
+    MachiningFlag ahto;         // wastegate adjustment
+    MachiningFlag Välitys;      // gearbox adjustment; not tied to the car
+    MachiningFlag ilokaasu;     // nitrous system; not tied to the car
+};
+
+// ---------------------------------------------------------------------------------------------
+// Adjustments of the car's set-up and of the race screen
+
+inline constexpr int kPressureSteps = 8;  // slider positions 0..7: 3.3 bar down to 1.0 bar
+double tyrePressureBar(int position);
+
+struct Adjustments {
+    int ignitionTiming = 0;         // -6..6, negative = advanced
+    int groundClearanceFront = 20;  // 1..30
+    int groundClearanceRear = 20;   // 1..30
+    int rearTyrePressure = 3;       // slider position, see tyrePressureBar (3 = 2.3 bar)
+    int frontTyrePressure = 3;
+    int finalDriveSetting = 2;  // 0 "Tosi pitkä" .. 4 "Tosi lyhyt"
+    double boost = 0;           // bar; 0 = not set
+    int nitrousMixture = 1;     // 0..3
+    int nitrousJet = 2;         // 0..5
+    bool nitrousChecked = false;
+    int animationSetting = 1;  // 0..4; 1 = an 11 ms race tick
+};
+
+// ---------------------------------------------------------------------------------------------
+// Trophies and world-cup flags
+
+enum class Trophy {
+    smpokaali,
+    topfuelpokaali,
+    tpokaali,
+    cuppokaali,
+    MMPokaali,
+    Pikkupokaali,
+    Historicpokaali,
+    Takapokaali,
+    Etupokaali,
+    Tunepokaali,
+};
+inline constexpr int kTrophyCount = 10;
+std::string_view trophyPicture(Trophy trophy);
+std::string_view trophyTooltip(Trophy trophy);
+
+struct TrophyFlag {
+    bool won = false;    // the picture's tag "1"
+    bool shown = false;  // visible on the shelf
+};
+
+struct Trophies {
+    std::array<TrophyFlag, kTrophyCount> flags{};
+
+    TrophyFlag& operator[](Trophy t) { return flags[static_cast<int>(t)]; }
+    const TrophyFlag& operator[](Trophy t) const { return flags[static_cast<int>(t)]; }
+
+    // True when every one of the ten is won: the career is then complete.
+    bool allWon() const;
+};
+
+enum class WorldCupPicture { USA, Englanti, Saksa, Ranska, Venäjä, Kanada, Maailmacup };
+inline constexpr int kWorldCupPictureCount = 7;
+
+struct WorldCupFlag {
+    bool open = false;
+    std::string state;  // the picture's tag text
+};
+
+struct WorldCup {
+    std::array<WorldCupFlag, kWorldCupPictureCount> flags{};
+
+    WorldCupFlag& operator[](WorldCupPicture p) { return flags[static_cast<int>(p)]; }
+    const WorldCupFlag& operator[](WorldCupPicture p) const { return flags[static_cast<int>(p)]; }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Program settings that are not part of a career
+
+struct SoundSettings {
+    bool music = true;    // "Peli musiikit"
+    bool effects = true;  // "Äänitehosteet"
+};
+
+// ---------------------------------------------------------------------------------------------
+
+// The six per-car lists of parts that the parts shop offers, refilled when a car is bought.
+struct PartsOffered {
+    std::vector<std::string> engines;
+    std::vector<std::string> heads;
+    std::vector<std::string> fuelSystems;
+    std::vector<std::string> gearboxes;
+    std::vector<std::string> turbos;
+    std::vector<std::string> intercoolers;
+};
+
+struct GameState {
+    GameState();
+
+    // Career and identity
+    std::string playerName;
+    std::string teamName;  // at most 22 characters
+    int difficulty = 1;
+    bool cheated = false;
+    int completedLevels = 0;
+    std::vector<std::string> successLog{"Alku,Divisioona 5"};
+
+    // Economy
+    std::int32_t money = 4000;
+    std::int32_t loanDebt = 0;
+    std::string sponsorContribution = "0";
+    int sponsorSticker = 0;  // 0 = none, 1..26
+    int fuelLevel = 0;
+    bool fuelContractAvailable = true;
+    std::string nitrousCharges = "0";
+
+    Calendar calendar;
+    DivisionLeague league;
+    Series series;
+
+    // Results and score
+    std::int32_t racesWon = 0;
+    std::int32_t racesLost = 0;
+    std::int32_t careerScore = 0;
+
+    OwnedCar car;
+    Machining machining;
+    bool rearAxleChoiceEnabled = true;
+    Adjustments adjustments;
+    std::vector<std::string> partsStore;
+    PartsOffered partsOffered;
+
+    Trophies trophies;
+    WorldCup worldCup;
+
+    // Which catalogue cars the car shop shows, by catalogue position. It is kept between visits:
+    // the shop only ever switches the cars its rules name, and codes unlock cars for good.
+    std::bitset<kCatalogueSize> shopShown;
+
+    SoundSettings sound;
+};
+
+inline constexpr std::size_t kTeamNameMaxLength = 22;
+
+}  // namespace vimmari
