@@ -7,16 +7,29 @@
 namespace vimmari {
 namespace {
 
-// A fully built car: every slot filled, every machining option bought, every adjustment away from
-// its default, so that each step of the model finds its row.
-GameState tunedCar() {
+GameState carOf(const char* picture, const char* tyres) {
     GameState state;
-    const CarModel* model = carByPicture("Picture38");
+    const CarModel* model = carByPicture(picture);
     state.car.ownedCar = model;
     state.car.carWeight = model->weight;
     state.car.parts = standardParts(*model);
+    state.car.parts.tyres = tyres;
+    return state;
+}
+
+void recalculateRepeatedly(benchmark::State& bench, GameState state) {
+    for (auto _ : bench) {
+        recalculatePerformance(state);
+        benchmark::DoNotOptimize(state.car.horsePower);
+        benchmark::ClobberMemory();
+    }
+}
+
+// A fully built car: every slot filled, every machining option bought, every adjustment away from
+// its default, so that each step of the model finds its row.
+GameState tunedCar() {
+    GameState state = carOf("Picture38", "305 Pehmeäseos");
     state.car.parts.camshaft = "400 super nokka";
-    state.car.parts.tyres = "305 Pehmeäseos";
     state.car.parts.intercooler = "Tupla kisa Cooler";
     state.car.parts.exhaustManifold = "Ralli Peltisarja";
     Machining& m = state.machining;
@@ -36,27 +49,12 @@ GameState tunedCar() {
 }
 
 void recalculateTunedCar(benchmark::State& bench) {
-    GameState state = tunedCar();
-    for (auto _ : bench) {
-        recalculatePerformance(state);
-        benchmark::DoNotOptimize(state.car.horsePower);
-        benchmark::ClobberMemory();
-    }
+    recalculateRepeatedly(bench, tunedCar());
 }
 BENCHMARK(recalculateTunedCar);
 
 void recalculateStockCar(benchmark::State& bench) {
-    GameState state;
-    const CarModel* model = carByPicture("Picture1");
-    state.car.ownedCar = model;
-    state.car.carWeight = model->weight;
-    state.car.parts = standardParts(*model);
-    state.car.parts.tyres = "vakio kumet";
-    for (auto _ : bench) {
-        recalculatePerformance(state);
-        benchmark::DoNotOptimize(state.car.horsePower);
-        benchmark::ClobberMemory();
-    }
+    recalculateRepeatedly(bench, carOf("Picture1", "vakio kumet"));
 }
 BENCHMARK(recalculateStockCar);
 
