@@ -16,6 +16,10 @@ public:
 
     // A uniform integer a..b drawn as Int(n × r) + a with n = b − a + 1.
     int uniform(int a, int b);
+
+    // Starts a fresh sequence from the wall clock, as the game does when it chooses a music
+    // module. A scripted source only notes the call.
+    virtual void seedFromClock() = 0;
 };
 
 // The game's own generator.
@@ -26,8 +30,7 @@ public:
     double next() override;
 
     void seed(std::uint64_t seed);
-    // Seeds from the wall clock, as the game does when it chooses a music module.
-    void seedFromClock();
+    void seedFromClock() override;
 
 private:
     std::mt19937_64 engine_;

@@ -26,6 +26,11 @@ public:
         return r;
     }
 
+    void seedFromClock() override { ++clockSeeds; }
+
+    // How many times the rules reseeded from the clock.
+    int clockSeeds = 0;
+
     // The r that makes uniform(a, b) give `value`: the middle of its band.
     static double rFor(int value, int a, int b) {
         const int n = b - a + 1;

@@ -1,0 +1,218 @@
+#include "core/hub_screen.h"
+
+#include <QMouseEvent>
+
+#include "audio/sound_effects.h"
+#include "core/new_career.h"
+#include "tuning/performance.h"
+
+namespace vimmari {
+
+namespace {
+
+constexpr int kMenuLeft = 250;
+constexpr int kMenuTop = 450;
+constexpr int kMenuWidth = 2150;
+constexpr int kMenuHeight = 520;
+constexpr int kMenuGap = 60;
+
+QPixmap buttonPicture(ui::Pictures& pictures, std::string_view base, int which) {
+    return pictures.get("kuvat/napit/" + std::string(base) + std::to_string(which) + ".png");
+}
+
+}  // namespace
+
+HubScreen::HubScreen(ui::Services services, QWidget* parent)
+    : ui::Panel(ui::kSurfaceTwips, parent), s_(services), timer1_(this) {
+    setObjectName("Vimmari");
+    setWindowTitle("Vimmari 1.59");
+    setMouseTracking(true);
+    setBackgroundColor(QColor(30, 30, 40));
+    setStyleSheet(
+        "QLabel#Rahatilanne, QLabel#Päivämäärä { color: #ffe000; font-weight: bold; }"
+        "QLabel#rahaotsake, QLabel#pvmotsake { color: white; }");
+
+    buildMenu();
+
+    place(new QLabel("Rahaa"), QRect(2800, 120, 2000, 330), 9)->setObjectName("rahaotsake");
+    rahatilanne_ = place(new QLabel("4000"), QRect(2800, 400, 2600, 520), 18);
+    rahatilanne_->setObjectName("Rahatilanne");
+    place(new QLabel("Päivämäärä (viikko, kuukausi, vuosi)"), QRect(5700, 120, 4200, 330), 9)
+        ->setObjectName("pvmotsake");
+    paivamaara_ = place(new QLabel, QRect(5700, 400, 4000, 520), 18);
+    paivamaara_->setObjectName("Päivämäärä");
+
+    laskuri_ = place(new QCheckBox("Laskee aina Hevosvoimat"), QRect(0, 0, 2000, 300));
+    laskuri_->setObjectName("Laskuri");
+    laskuri_->hide();
+    connect(laskuri_, &QCheckBox::clicked, this, [this] { runPerformanceModel(); });
+
+    talli2_ = place(new StatusPanel(s_),
+                    QRect(2800, 1000, StatusPanel::kTwips.width(), StatusPanel::kTwips.height()));
+    talli2_->hide();
+    connect(talli2_, &StatusPanel::closeClicked, this, [this] {
+        playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
+        talli2_->hide();
+    });
+    connect(talli2_, &StatusPanel::shelfLabelClicked, this,
+            [this] { s_.dialogs.message(kTrophyShelfMessage); });
+
+    timer1_.setObjectName("Timer1");
+    timer1_.setInterval(500);
+    connect(&timer1_, &QTimer::timeout, this, &HubScreen::refresh);
+
+    setMenuButtonAvailable(MenuButton::Command7, true);
+}
+
+void HubScreen::buildMenu() {
+    for (int i = 0; i < kMenuButtonCount; ++i) {
+        const auto button = static_cast<MenuButton>(i);
+        const MenuButtonInfo& info = menuButtonInfo(button);
+        auto* b = place(new ui::PictureButton, QRect(kMenuLeft, kMenuTop, kMenuWidth, kMenuHeight));
+        b->setObjectName(ui::qs(info.objectName));
+        b->setToolTip(ui::qs(info.tooltip));
+        b->setPictures(buttonPicture(s_.pictures, info.picture, 1),
+                       buttonPicture(s_.pictures, info.picture, 2));
+        b->hide();
+        connect(b, &ui::PictureButton::hovered, this, [this, button] {
+            if (hoverMenuButton(hover_, button)) {
+                playEffect(s_.sound, s_.state.sound, MenuEffect::Hover);
+            }
+            showHover();
+        });
+        connect(b, &ui::PictureButton::clicked, this, [this, button] { menuClicked(button); });
+        menu_[static_cast<std::size_t>(i)] = b;
+    }
+
+    lopeta_ = place(new ui::PictureButton, QRect(10300, 150, 1450, 490));
+    lopeta_->setObjectName("Lopeta");
+    lopeta_->setPictures(buttonPicture(s_.pictures, "Loppu", 1),
+                         buttonPicture(s_.pictures, "Loppu", 2));
+    connect(lopeta_, &ui::PictureButton::hovered, this, [this] {
+        if (hoverLopeta(hover_)) {
+            playEffect(s_.sound, s_.state.sound, MenuEffect::Hover);
+        }
+        showHover();
+    });
+    connect(lopeta_, &ui::PictureButton::clicked, this, [this] {
+        if (confirmQuit(s_.dialogs, s_.sound, s_.state.sound)) {
+            timer1_.stop();
+            emit quitConfirmed();
+        }
+    });
+
+    // The loan shark's card arrives with its panel; it is made here so the hover rule is whole.
+    visa_ = place(new ui::PictureButton, QRect(5000, 380, 1000, 630));
+    visa_->setObjectName("Visa");
+    visa_->setToolTip("Vieraile koronkiskurilla");
+    visa_->setPictures(buttonPicture(s_.pictures, "Visa", 1),
+                       buttonPicture(s_.pictures, "Visa", 2));
+    visa_->hide();
+    connect(visa_, &ui::PictureButton::hovered, this, [this] {
+        if (hoverVisa(hover_)) {
+            playEffect(s_.sound, s_.state.sound, MenuEffect::Hover);
+        }
+        showHover();
+    });
+}
+
+void HubScreen::setMenuButtonAvailable(MenuButton button, bool available) {
+    available_[static_cast<std::size_t>(button)] = available;
+    layOutMenu();
+}
+
+void HubScreen::layOutMenu() {
+    // The shown buttons keep the column's order, top to bottom, without gaps.
+    int row = 0;
+    for (int i = 0; i < kMenuButtonCount; ++i) {
+        auto* b = menu_[static_cast<std::size_t>(i)];
+        if (!available_[static_cast<std::size_t>(i)]) {
+            b->hide();
+            continue;
+        }
+        setPlace(b, QRect(kMenuLeft, kMenuTop + row * (kMenuHeight + kMenuGap), kMenuWidth,
+                          kMenuHeight));
+        b->show();
+        ++row;
+    }
+}
+
+void HubScreen::showHover() {
+    for (int i = 0; i < kMenuButtonCount; ++i) {
+        menu_[static_cast<std::size_t>(i)]->setHighlighted(
+            hover_.menu[static_cast<std::size_t>(i)]);
+    }
+    lopeta_->setHighlighted(hover_.lopeta);
+    visa_->setHighlighted(hover_.visa);
+}
+
+void HubScreen::mouseMoveEvent(QMouseEvent* event) {
+    ui::Panel::mouseMoveEvent(event);
+    hoverBareHub(hover_);
+    showHover();
+}
+
+void HubScreen::hideHubPanels() {
+    talli2_->hide();
+}
+
+void HubScreen::menuClicked(MenuButton button) {
+    playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
+    hideHubPanels();
+    if (button == MenuButton::Command7) {
+        openStatusPanel();
+    }
+}
+
+void HubScreen::openStatusPanel() {
+    runPerformanceModel();
+    const auto show = [this](Trophy t) {
+        if (s_.state.trophies[t].won) {
+            s_.state.trophies[t].shown = true;
+        }
+    };
+    show(Trophy::smpokaali);
+    show(Trophy::topfuelpokaali);
+    show(Trophy::tpokaali);
+    show(Trophy::cuppokaali);
+    laskuri_->click();
+    talli2_->showState();
+    talli2_->show();
+    talli2_->raise();
+}
+
+void HubScreen::runPerformanceModel() {
+    recalculatePerformance(s_.state);
+    refresh();
+    if (talli2_->isVisible()) {
+        talli2_->showState();
+    }
+}
+
+void HubScreen::enter() {
+    applyBackgrounds();
+    refresh();
+    show();
+    raise();
+    timer1_.start();
+}
+
+void HubScreen::applyBackgrounds() {
+    if (!hasBackground()) {
+        setBackground(s_.pictures.get("kuvat/tausta.jpg"));
+    }
+    if (!talli2_->hasBackground()) {
+        talli2_->setBackground(s_.pictures.get("kuvat/tallitausta.jpg"));
+    }
+}
+
+void HubScreen::refresh() {
+    const QString money = QString::number(s_.state.money);
+    if (rahatilanne_->text() != money) {
+        rahatilanne_->setText(money);
+    }
+    paivamaara_->setText(ui::qs(dateText(s_.state.calendar)));
+    talli2_->showHorsePower();
+}
+
+}  // namespace vimmari

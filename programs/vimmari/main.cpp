@@ -1,0 +1,142 @@
+// The game: the new-game screen first, then the hub of a career.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "audio/openal_sound.h"
+#include "core/game_folder.h"
+#include "core/game_state.h"
+#include "core/hub_screen.h"
+#include "core/new_game_screen.h"
+#include "core/random.h"
+#include "core/sound_settings.h"
+#include "ui/main_window.h"
+#include "ui/pictures.h"
+#include "ui/qt_dialogs.h"
+
+#ifndef VIMMARI_VERSION
+#define VIMMARI_VERSION "0"
+#endif
+#ifndef VIMMARI_INSTALLED_ASSETS
+#define VIMMARI_INSTALLED_ASSETS "/usr/local/share/vimmari"
+#endif
+
+namespace {
+
+// The asset folder sits beside the programs' folder (bin/../share/vimmari), as built and as
+// installed; otherwise the installed location.
+std::filesystem::path findAssets() {
+    const QDir beside(QCoreApplication::applicationDirPath() + "/../share/vimmari");
+    if (beside.exists()) {
+        return std::filesystem::path(beside.absolutePath().toStdString());
+    }
+    return std::filesystem::path(VIMMARI_INSTALLED_ASSETS);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QElapsedTimer started;
+    started.start();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("vimmari");
+    QApplication::setApplicationVersion(VIMMARI_VERSION);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Vimmari, kiihdytyskisojen uramanageri.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption folderOption(
+        "game-folder", "Kansio, johon peli tallentaa asetukset ja pelitilanteet.", "DIR");
+    const QCommandLineOption windowOption("window", "Aloita ikkunassa (F11 vaihtaa).");
+    const QCommandLineOption startupOption(
+        "startup-time", "Kehittäjille: tulosta aika käynnistyksestä alkuruutuun ja lopeta.");
+    parser.addOption(folderOption);
+    parser.addOption(windowOption);
+    parser.addOption(startupOption);
+    parser.process(app);
+
+    const std::filesystem::path gameRoot =
+        parser.isSet(folderOption)
+            ? std::filesystem::absolute(parser.value(folderOption).toStdString())
+            : vimmari::defaultGameFolder();
+    const vimmari::GameFolder folder(findAssets(), gameRoot);
+    vimmari::prepareGameFolder(folder);
+
+    vimmari::GameState state;
+    vimmari::SeededRandom random;
+    random.seedFromClock();
+    ui::QtDialogs dialogs;
+    ui::Pictures pictures(folder);
+    ui::MainWindow window;
+    dialogs.setParent(&window);
+
+    vimmari::NewGameScreen* alku = nullptr;
+    vimmari::OpenAlSound sound(folder, [&app, &alku] {
+        // The end of a module is told from the music thread; the screen hears of it on its own.
+        QMetaObject::invokeMethod(
+            &app,
+            [&alku] {
+                if (alku != nullptr) {
+                    alku->onModuleStopped();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+
+    const ui::Services services{state, random, sound, dialogs, folder, pictures};
+    auto* hub = new vimmari::HubScreen(services);
+    window.surface()->place(hub, QRect(QPoint(0, 0), ui::kSurfaceTwips));
+    hub->hide();
+    alku = new vimmari::NewGameScreen(services);
+    window.surface()->place(alku, QRect(QPoint(0, 0), ui::kSurfaceTwips));
+    window.setWindowTitle(alku->windowTitle());
+
+    QObject::connect(alku, &vimmari::NewGameScreen::hubHideWanted, hub, &QWidget::hide);
+    QObject::connect(alku, &vimmari::NewGameScreen::hubRepaintWanted, hub,
+                     qOverload<>(&QWidget::update));
+    QObject::connect(alku, &vimmari::NewGameScreen::backgroundsWanted, hub, [&pictures, hub] {
+        // Every screen's background is read now, so that no screen waits for its picture later.
+        for (const auto& bg : vimmari::kScreenBackgrounds) {
+            pictures.get(bg.file);
+        }
+        hub->applyBackgrounds();
+    });
+    QObject::connect(alku, &vimmari::NewGameScreen::careerStarted, hub, [hub, &window] {
+        window.setWindowTitle(hub->windowTitle());
+        hub->enter();
+    });
+    QObject::connect(hub, &vimmari::HubScreen::quitConfirmed, &app, [&window] {
+        window.hide();
+        // The credits start when they are installed beside the game; the game ends at once
+        // without saving.
+        const QString credits = QCoreApplication::applicationDirPath() + "/divizev";
+        if (QFileInfo(credits).isExecutable()) {
+            QProcess::startDetached(credits, {});
+        }
+        QCoreApplication::exit(0);
+    });
+
+    if (parser.isSet(windowOption)) {
+        window.resize(1024, 768);
+        window.show();
+    } else {
+        window.showFullScreen();
+    }
+
+    if (parser.isSet(startupOption)) {
+        // Measured once the first frame of the new-game screen has been painted.
+        QTimer::singleShot(0, &app, [&started] {
+            std::printf("%lld\n", static_cast<long long>(started.elapsed()));
+            QCoreApplication::exit(0);
+        });
+    }
+    return app.exec();
+}

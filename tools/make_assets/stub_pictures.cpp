@@ -1,0 +1,2 @@
+#include "tools/make_assets/assets.h"
+namespace make_assets { void makePictures(const QDir&) {} }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <vector>
+
+namespace ui {
+
+// The game's screens are laid out in twips, 15 to a logical pixel on an 800 × 600 surface.
+inline constexpr int kTwipsPerPixel = 15;
+inline constexpr QSize kSurfaceTwips(12000, 9000);
+
+// The default text size of the controls, in points (20 twips to the point).
+inline constexpr double kDefaultPoints = 8.25;
+
+// A container whose children are placed in twips and scaled uniformly with the container: a
+// child's rectangle, its font and any picture it paints all follow the container's width. Panels
+// nest; an inner panel is placed like any other control and lays out its own children.
+class Panel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Panel(QSize twips, QWidget* parent = nullptr);
+
+    // Places a child (made a child of this panel if it is not yet) at a rectangle in twips, with
+    // its text in the given point size.
+    template <class W>
+    W* place(W* widget, QRect twips, double points = kDefaultPoints) {
+        placeWidget(widget, twips, points);
+        return widget;
+    }
+    void placeWidget(QWidget* widget, QRect twips, double points = kDefaultPoints);
+
+    // Moves or resizes a placed child; the rectangle is in twips.
+    void setPlace(QWidget* widget, QRect twips);
+    QRect placeOf(const QWidget* widget) const;
+
+    QSize twipsSize() const { return twips_; }
+    // Logical pixels per twip at the panel's present size.
+    double scale() const;
+
+    // A picture drawn stretched over the whole panel, under the children.
+    void setBackground(const QPixmap& picture);
+    bool hasBackground() const { return !background_.isNull(); }
+    void setBackgroundColor(const QColor& color);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Placed {
+        QPointer<QWidget> widget;
+        QRect twips;
+        double points;
+    };
+
+    void layOut(Placed& placed, double scale);
+
+    QSize twips_;
+    std::vector<Placed> placed_;
+    QPixmap background_;
+    QPixmap scaledBackground_;
+    QColor backgroundColor_;
+};
+
+}  // namespace ui

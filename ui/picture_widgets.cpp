@@ -1,0 +1,85 @@
+#include "ui/picture_widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+void PictureBox::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::setKeepAspect(bool keep) {
+    keepAspect_ = keep;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!keepAspect_) {
+        painter.drawPixmap(rect(), picture_);
+        return;
+    }
+    const QSize fitted = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+    const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
+                       fitted);
+    painter.drawPixmap(target, picture_);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureButton::setPictures(const QPixmap& normal, const QPixmap& highlighted) {
+    normal_ = normal;
+    highlighted_pixmap_ = highlighted;
+    update();
+}
+
+void PictureButton::setHighlighted(bool highlighted) {
+    if (highlighted_ != highlighted) {
+        highlighted_ = highlighted;
+        update();
+    }
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    const QPixmap& p =
+        highlighted_ && !highlighted_pixmap_.isNull() ? highlighted_pixmap_ : normal_;
+    if (p.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), p);
+    if (isDown()) {
+        painter.fillRect(rect(), QColor(0, 0, 0, 60));
+    }
+}
+
+void PictureButton::enterEvent(QEnterEvent* event) {
+    QAbstractButton::enterEvent(event);
+    emit hovered();
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent* event) {
+    QAbstractButton::mouseMoveEvent(event);
+    emit hovered();
+}
+
+}  // namespace ui
