@@ -28,8 +28,9 @@ HubScreen::HubScreen(ui::Services services, QWidget* parent)
     setWindowTitle("Vimmari 1.59");
     setMouseTracking(true);
     setBackgroundColor(QColor(30, 30, 40));
+    // Style sheets cannot name the Finnish object names; the displays take a class of their own.
     setStyleSheet(
-        "QLabel#Rahatilanne, QLabel#Päivämäärä { color: #ffe000; font-weight: bold; }"
+        "QLabel[display=\"true\"] { color: #ffe000; font-weight: bold; }"
         "QLabel#rahaotsake, QLabel#pvmotsake { color: white; }");
 
     buildMenu();
@@ -37,10 +38,12 @@ HubScreen::HubScreen(ui::Services services, QWidget* parent)
     place(new QLabel("Rahaa"), QRect(2800, 120, 2000, 330), 9)->setObjectName("rahaotsake");
     rahatilanne_ = place(new QLabel("4000"), QRect(2800, 400, 2600, 520), 18);
     rahatilanne_->setObjectName("Rahatilanne");
+    rahatilanne_->setProperty("display", true);
     place(new QLabel("Päivämäärä (viikko, kuukausi, vuosi)"), QRect(5700, 120, 4200, 330), 9)
         ->setObjectName("pvmotsake");
     paivamaara_ = place(new QLabel, QRect(5700, 400, 4000, 520), 18);
     paivamaara_->setObjectName("Päivämäärä");
+    paivamaara_->setProperty("display", true);
 
     laskuri_ = place(new QCheckBox("Laskee aina Hevosvoimat"), QRect(0, 0, 2000, 300));
     laskuri_->setObjectName("Laskuri");

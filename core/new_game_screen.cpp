@@ -95,7 +95,7 @@ void NewGameScreen::buildForm() {
     connect(taso_, &QScrollBar::valueChanged, this, &NewGameScreen::showDifficulty);
 
     place(caption("Aikakausi:"), QRect(3000, 3750, 2000, 420), pt);
-    vuosilista_ = place(new QListWidget, QRect(5100, 3750, 1900, 1850), pt);
+    vuosilista_ = place(new QListWidget, QRect(5100, 3750, 1900, 2050), pt);
     vuosilista_->setObjectName("Vuosilista");
     vuosilista_->addItems({"", "1960 - luku", "1970 - luku", "1975 - luku", "1980 - luku",
                            "1985 - luku", "1990 - luku"});
@@ -107,9 +107,9 @@ void NewGameScreen::buildForm() {
         vuosiluku_->setText(QString::number(startYearOf(item->text().toStdString())));
     });
 
-    musiikit_ = place(new QCheckBox("Peli musiikit"), QRect(5100, 5750, 3600, 400), pt);
+    musiikit_ = place(new QCheckBox("Peli musiikit"), QRect(5100, 5950, 3600, 400), pt);
     musiikit_->setObjectName("Musiikit");
-    tehosteet_ = place(new QCheckBox("Äänitehosteet"), QRect(5100, 6200, 3600, 400), pt);
+    tehosteet_ = place(new QCheckBox("Äänitehosteet"), QRect(5100, 6400, 3600, 400), pt);
     tehosteet_->setObjectName("Tehosteet");
     connect(musiikit_, &QCheckBox::clicked, this, [this](bool on) {
         s_.state.sound.music = on;

@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QPalette>
+#include <QScreen>
 #include <QShortcut>
 
 namespace ui {
@@ -24,6 +25,8 @@ void MainWindow::toggleFullScreen() {
         showNormal();
         resize(1024, 768);
     } else {
+        // Without a window manager a full-screen request alone does not size the window.
+        setGeometry(screen()->geometry());
         showFullScreen();
     }
 }

@@ -79,6 +79,8 @@ void PictureButton::enterEvent(QEnterEvent* event) {
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {
     QAbstractButton::mouseMoveEvent(event);
+    // Taken here, so the screen below does not also see the mouse over its bare surface.
+    event->accept();
     emit hovered();
 }
 

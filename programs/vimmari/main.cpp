@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -39,6 +40,30 @@ std::filesystem::path findAssets() {
     }
     return std::filesystem::path(VIMMARI_INSTALLED_ASSETS);
 }
+
+// Reports the time from the program's start to the first painting of the new-game screen, then
+// ends the program: the start-up figure of the benchmarks.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(const QElapsedTimer& started) : started_(started) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, [this] {
+                std::printf("%lld\n", static_cast<long long>(started_.elapsed()));
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer& started_;
+    bool done_ = false;
+};
 
 }  // namespace
 
@@ -128,15 +153,12 @@ int main(int argc, char** argv) {
         window.resize(1024, 768);
         window.show();
     } else {
-        window.showFullScreen();
+        window.toggleFullScreen();
     }
 
+    FirstPaint firstPaint(started);
     if (parser.isSet(startupOption)) {
-        // Measured once the first frame of the new-game screen has been painted.
-        QTimer::singleShot(0, &app, [&started] {
-            std::printf("%lld\n", static_cast<long long>(started.elapsed()));
-            QCoreApplication::exit(0);
-        });
+        alku->installEventFilter(&firstPaint);
     }
     return app.exec();
 }

@@ -1,0 +1,160 @@
+#include "core/hub_screen.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cars/catalogue.h"
+#include "support/screen_fixture.h"
+#include "ui/picture_widgets.h"
+
+namespace vimmari {
+namespace {
+
+class HubScreenTest : public ::testing::Test, public testing::ScreenFixture {
+protected:
+    HubScreenTest() {
+        state.money = 4000;
+        state.calendar = Calendar{1980, 3, 2};
+        hub = std::make_unique<HubScreen>(services);
+        hub->resize(800, 600);
+        hub->enter();
+    }
+    template <class W>
+    W* get(const char* name) {
+        W* w = find<W>(hub.get(), name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    int hoverEffects() const {
+        return static_cast<int>(std::count(sound.calls.begin(), sound.calls.end(), "play menu 5"));
+    }
+
+    std::unique_ptr<HubScreen> hub;
+};
+
+TEST_F(HubScreenTest, ShowsMoneyAndDateAndOnlyTheMenuButtonsThatWork) {
+    EXPECT_EQ(get<QLabel>("Rahatilanne")->text(), "4000");
+    EXPECT_EQ(get<QLabel>("Päivämäärä")->text(), "2    3    1980");
+    EXPECT_TRUE(get<QWidget>("Command7")->isVisible());
+    EXPECT_EQ(get<QWidget>("Command7")->toolTip(), "Tilanne katsaus tallin puolelle.");
+    EXPECT_TRUE(get<QWidget>("Lopeta")->isVisible());
+    for (const char* later : {"Command22", "Command1", "Command5", "Cuppi", "Visa"}) {
+        EXPECT_FALSE(get<QWidget>(later)->isVisible()) << later;
+    }
+}
+
+TEST_F(HubScreenTest, RefreshFollowsTheCareer) {
+    state.money = -35;
+    state.calendar.advanceWeeks(2);
+    state.car.horsePower = 123;
+    ASSERT_TRUE(waitFor([&] { return get<QLabel>("Rahatilanne")->text() == "-35"; }, 2000));
+    EXPECT_EQ(get<QLabel>("Päivämäärä")->text(), "4    3    1980");
+    EXPECT_EQ(get<QLineEdit>("HPp")->text(), "123");
+}
+
+TEST_F(HubScreenTest, HoverLightsTheButtonAndPlaysTheEffectOncePerEntry) {
+    auto* command7 = get<ui::PictureButton>("Command7");
+    auto* lopeta = get<ui::PictureButton>("Lopeta");
+    QTest::mouseMove(command7, QPoint(5, 5));
+    QTest::mouseMove(command7, QPoint(8, 6));
+    EXPECT_TRUE(command7->isHighlighted());
+    EXPECT_EQ(hoverEffects(), 1);
+    QTest::mouseMove(lopeta, QPoint(5, 5));
+    EXPECT_TRUE(lopeta->isHighlighted());
+    EXPECT_TRUE(command7->isHighlighted());  // the quit button leaves the column alone
+    EXPECT_EQ(hoverEffects(), 2);
+    QTest::mouseMove(hub.get(), QPoint(400, 590));  // the bare hub
+    EXPECT_FALSE(command7->isHighlighted());
+    EXPECT_FALSE(lopeta->isHighlighted());
+    QTest::mouseMove(command7, QPoint(5, 5));
+    EXPECT_EQ(hoverEffects(), 3);
+}
+
+TEST_F(HubScreenTest, StatusPanelShowsTheCareer) {
+    state.teamName = "Kuski & Talli";
+    state.difficulty = 2;
+    state.sponsorContribution = "150";
+    state.cheated = true;
+    state.successLog = {"Alku,Divisioona 5", "SM Divari voitto"};
+    state.trophies[Trophy::smpokaali].won = true;
+    state.trophies[Trophy::MMPokaali].won = true;  // not among the ones this button brings out
+    get<ui::PictureButton>("Command7")->click();
+    EXPECT_EQ(sound.calls.back(), "play menu 1");
+    ASSERT_TRUE(get<QWidget>("talli2")->isVisible());
+    EXPECT_EQ(get<QLineEdit>("Kuski")->text(), "Kuski & Talli");
+    EXPECT_EQ(get<QLineEdit>("Kuski")->toolTip(), "Sinun ja tallisi nimet");
+    EXPECT_EQ(get<QLabel>("Taso")->text(), "Ammattilainen");
+    EXPECT_EQ(get<QLineEdit>("Sponsori")->text(), "150");
+    EXPECT_EQ(get<QLineEdit>("HPp")->text(), "0");
+    EXPECT_TRUE(get<QLabel>("Huijari")->isVisible());
+    EXPECT_EQ(get<QLabel>("Huijari")->text(), "Olet käyttänyt huijauksia!");
+    EXPECT_TRUE(get<QWidget>("smpokaali")->isVisible());
+    EXPECT_EQ(get<QWidget>("smpokaali")->toolTip(), "SM Voitto pokaali");
+    EXPECT_FALSE(get<QWidget>("MMPokaali")->isVisible());
+    EXPECT_FALSE(get<QWidget>("auto")->isVisible());
+    EXPECT_EQ(get<QListWidget>("kirja")->count(), 2);
+
+    QTest::keyClicks(get<QLineEdit>("Kuski"), "!");
+    EXPECT_EQ(state.teamName, "Kuski & Talli!");
+
+    get<QPushButton>("Command8")->click();
+    EXPECT_FALSE(get<QWidget>("talli2")->isVisible());
+}
+
+TEST_F(HubScreenTest, StatusPanelRunsThePerformanceModelForTheOwnedCar) {
+    const CarModel* car = carByPicture("Picture38");
+    ASSERT_NE(car, nullptr);
+    state.car.ownedCar = car;
+    state.car.parts = standardParts(*car);
+    state.car.carWeight = car->weight;
+    get<ui::PictureButton>("Command7")->click();
+    EXPECT_GT(state.car.horsePower, 0);
+    EXPECT_EQ(get<QLineEdit>("HPp")->text(), QString::number(state.car.horsePower));
+    EXPECT_EQ(get<QLineEdit>("Paino")->text(), QString::number(state.car.carWeight));
+    EXPECT_TRUE(get<QWidget>("auto")->isVisible());
+    EXPECT_TRUE(get<ui::PictureBox>("auto")->hasPicture());
+}
+
+TEST_F(HubScreenTest, TrophyShelfLabelTellsHowToWin) {
+    get<ui::PictureButton>("Command7")->click();
+    auto* label8 = get<QLabel>("Label8");
+    EXPECT_EQ(label8->text(), "Voittopokaalit Hyllyssä");
+    QTest::mouseClick(label8, Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], "Kun kaikki 9 pokaalia on voitettu pääsee pelin läpi.");
+}
+
+TEST_F(HubScreenTest, QuitAnsweredNoChangesNothing) {
+    QSignalSpy quit(hub.get(), &HubScreen::quitConfirmed);
+    sound.calls.clear();
+    get<ui::PictureButton>("Lopeta")->click();
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text, "Menetät kaiken, oletko täysin varma?");
+    EXPECT_EQ(dialogs.questions[0].title, "Sulje Vimmari");
+    EXPECT_EQ(quit.count(), 0);
+    EXPECT_TRUE(sound.calls.empty());
+    EXPECT_TRUE(hub->isVisible());
+}
+
+TEST_F(HubScreenTest, QuitAnsweredYesShutsTheAudioDownAndEnds) {
+    QSignalSpy quit(hub.get(), &HubScreen::quitConfirmed);
+    dialogs.answers.push_back(Answer::Yes);
+    sound.calls.clear();
+    get<ui::PictureButton>("Lopeta")->click();
+    EXPECT_EQ(quit.count(), 1);
+    ASSERT_FALSE(sound.calls.empty());
+    EXPECT_EQ(sound.calls[0], "stop module");
+    EXPECT_EQ(sound.calls[1], "shutdown");
+    EXPECT_EQ(sound.calls.back(), "free race 11");
+}
+
+}  // namespace
+}  // namespace vimmari

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the game in a real X window: the new-game screen, then the hub
+# of a new career with its status panel open. Runs the built game under xvfb-run; needs xvfb,
+# xauth, imagemagick and xdotool (installed here when missing).
+#   tools/screenshots.sh [OUTPUT_FOLDER]     (default: docs/)
+set -euo pipefail
+
+cd "$(dirname "$(readlink -f "$0")")/.."
+out="${1:-docs}"
+mkdir -p "$out"
+
+need=()
+for p in xvfb xauth imagemagick xdotool; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
+done
+if [ "${#need[@]}" -ne 0 ]; then
+    sudo_cmd=()
+    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo_cmd[@]}" apt-get update -q
+    "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${need[@]}"
+fi
+
+[ -x build/bin/vimmari ] || ./setup build
+
+if [ -z "${SCREENSHOT_INNER:-}" ]; then
+    # Start again inside a virtual X server of 1280 × 960 (the game's 4:3 surface exactly).
+    SCREENSHOT_INNER=1 exec xvfb-run -a -s "-screen 0 1280x960x24" "$0" "$out"
+fi
+
+game_folder="$(mktemp -d)"
+trap 'rm -rf "$game_folder"' EXIT
+ALSOFT_DRIVERS=null build/bin/vimmari --game-folder "$game_folder" &
+game=$!
+
+# Pixels of a point given in twips of the 12000 × 9000 surface, which fills the screen.
+px() { echo $(( $1 * 1280 / 12000 )) $(( $2 * 960 / 9000 )); }
+
+sleep 2
+import -window root "$out/alku.png"
+
+# "Vidadu peli", then wait out the loading sequence and open the status panel.
+xdotool mousemove $(px 4600 7900) click 1
+sleep 2
+xdotool mousemove $(px 1325 710) click 1
+sleep 1
+xdotool mousemove $(px 1325 710)
+sleep 0.5
+import -window root "$out/hub.png"
+
+kill "$game"
+wait "$game" 2>/dev/null || true
+echo "screenshots: $out/alku.png $out/hub.png"
