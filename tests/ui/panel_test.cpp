@@ -1,0 +1,54 @@
+#include "ui/panel.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include "ui/main_window.h"
+
+namespace ui {
+namespace {
+
+TEST(Panel, PlacesChildrenInTwipsAndScalesThemWithItsWidth) {
+    Panel panel(kSurfaceTwips);
+    auto* label = panel.place(new QLabel("x"), QRect(1500, 1500, 3000, 750), 10);
+    auto* inner = panel.place(new Panel(QSize(3000, 3000)), QRect(6000, 3000, 3000, 3000));
+    auto* deep = inner->place(new QLabel("y"), QRect(1500, 0, 1500, 1500));
+    panel.show();
+
+    struct Case {
+        QSize window;
+        QRect label;
+        int fontPixels;
+        QRect deep;
+    };
+    for (const Case& c : {Case{{800, 600}, {100, 100, 200, 50}, 13, {100, 0, 100, 100}},
+                          Case{{1600, 1200}, {200, 200, 400, 100}, 27, {200, 0, 200, 200}},
+                          Case{{400, 300}, {50, 50, 100, 25}, 7, {50, 0, 50, 50}}}) {
+        panel.resize(c.window);
+        EXPECT_EQ(label->geometry(), c.label) << c.window.width();
+        EXPECT_EQ(label->font().pixelSize(), c.fontPixels) << c.window.width();
+        EXPECT_EQ(deep->geometry(), c.deep) << c.window.width();
+    }
+    panel.setPlace(label, QRect(0, 0, 1200, 1200));
+    EXPECT_EQ(label->geometry(), QRect(0, 0, 40, 40));
+    EXPECT_EQ(panel.placeOf(label), QRect(0, 0, 1200, 1200));
+}
+
+TEST(MainWindow, SurfaceKeepsItsProportionsCentredInTheWindow) {
+    MainWindow window;
+    window.show();
+    struct Case {
+        QSize window;
+        QRect surface;
+    };
+    for (const Case& c : {Case{{1920, 1080}, {240, 0, 1440, 1080}},
+                          Case{{1280, 1024}, {0, 32, 1280, 960}},
+                          Case{{800, 600}, {0, 0, 800, 600}}}) {
+        window.resize(c.window);
+        EXPECT_EQ(window.surface()->geometry(), c.surface) << c.window.width();
+    }
+}
+
+}  // namespace
+}  // namespace ui
