@@ -129,10 +129,17 @@ float OpenAlSound::samplePitch(SoundPlayer player, int slot) const {
 void OpenAlSound::loadModule(std::string_view path) {
     // A module needs no device until it plays, so it is read even when there is none.
     const std::filesystem::path file = folder_.asset(path);
+    // The same module again while it waits to be played is already what it would become: playing
+    // always starts from the beginning. The new-game sequence asks for it on several ticks.
+    if (!file.empty() && file == moduleFile_ && music_.isLoaded() && !music_.isPlaying()) {
+        return;
+    }
+    moduleFile_.clear();
     std::string error = "file not found";
     if (file.empty()) {
         music_.free();
     } else if (music_.load(file, error)) {
+        moduleFile_ = file;
         return;
     }
     reportFile("music", path, error);
@@ -149,10 +156,12 @@ void OpenAlSound::stopModule() {
 }
 
 void OpenAlSound::freeModule() {
+    moduleFile_.clear();
     music_.free();
 }
 
 void OpenAlSound::shutdown() {
+    moduleFile_.clear();
     music_.free();
     if (context_ != nullptr) {
         for (SampleSlot& s : menu_) {

@@ -69,6 +69,7 @@ private:
     std::array<SampleSlot, kMenuSlots> menu_;
     std::array<SampleSlot, kRaceSlots> race_;
     ModuleStream music_;
+    std::filesystem::path moduleFile_;  // the file of the loaded module
 };
 
 }  // namespace vimmari

@@ -39,6 +39,7 @@ NewGameScreen::NewGameScreen(ui::Services services, QWidget* parent)
     setBackground(s_.pictures.get("kuvat/sinitausta.jpg"));
     setStyleSheet(
         "QLabel#otsake, QCheckBox { color: white; }"
+        "QCheckBox::indicator { width: 1.1em; height: 1.1em; }"
         "QLabel#Otsikko { color: #ffe000; }"
         "QFrame#Lomake { background: rgba(0, 0, 40, 150); border: 2px solid #8080ff;"
         " border-radius: 8px; }");

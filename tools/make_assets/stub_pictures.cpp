@@ -1,2 +1,0 @@
-#include "tools/make_assets/assets.h"
-namespace make_assets { void makePictures(const QDir&) {} }
