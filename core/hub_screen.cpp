@@ -27,6 +27,10 @@ HubScreen::HubScreen(ui::Services services, QWidget* parent)
     setObjectName("Vimmari");
     setWindowTitle("Vimmari 1.59");
     setMouseTracking(true);
+    // The hub has a pointer of its own; without its picture the system's arrow stays.
+    if (const QPixmap pointer = s_.pictures.get("kuvat/osoitin.png"); !pointer.isNull()) {
+        setCursor(QCursor(pointer, 0, 0));
+    }
     setBackgroundColor(QColor(30, 30, 40));
     // Style sheets cannot name the Finnish object names; the displays take a class of their own.
     setStyleSheet(

@@ -43,6 +43,7 @@ TEST(AssetFiles, ScreenBackgroundsAndTheLoadingBox) {
     }
     EXPECT_FALSE(pictureSize("kuvat/sinitausta.jpg").isEmpty());
     EXPECT_FALSE(pictureSize("kuvat/ladataan.jpg").isEmpty());
+    EXPECT_EQ(pictureSize("kuvat/osoitin.png"), QSize(32, 32));
 }
 
 TEST(AssetFiles, MenuButtonPairsDifferBetweenNormalAndHighlighted) {
@@ -100,9 +101,9 @@ TEST(AssetFiles, EveryEffectEngineSoundAndModule) {
 }
 
 TEST(AssetFiles, DivisionNameFiles) {
-    for (const char* file : {"data/Divari1.div", "data/Divari2.div", "data/Divari3.div",
-                             "data/Divari4.div", "data/Divari5.div", "data/funny.div",
-                             "data/topfuel.div"}) {
+    for (const char* file :
+         {"data/Divari1.div", "data/Divari2.div", "data/Divari3.div", "data/Divari4.div",
+          "data/Divari5.div", "data/funny.div", "data/topfuel.div"}) {
         EXPECT_FALSE(assets().asset(file).empty()) << file;
     }
 }

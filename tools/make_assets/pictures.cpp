@@ -14,6 +14,7 @@ void makePictures(const QDir& root) {
     makeButtons(subFolder(kuvat, QStringLiteral("napit")));
     makeTrophies(subFolder(kuvat, QStringLiteral("pokaalit")));
     makeVehicles(subFolder(kuvat, QStringLiteral("autot")));
+    makeCursor(kuvat);
 }
 
 }  // namespace make_assets

@@ -22,10 +22,12 @@ QRgb rgb(double r, double g, double b) {
 QPainterPath smoothClosed(const QPolygonF& points) {
     QPainterPath path;
     const int n = static_cast<int>(points.size());
-    if (n < 3) return path;
+    if (n < 3)
+        return path;
     path.moveTo(points[0]);
     for (int i = 0; i < n; ++i) {
-        const QPointF p0 = points[(i - 1 + n) % n], p1 = points[i], p2 = points[(i + 1) % n], p3 = points[(i + 2) % n];
+        const QPointF p0 = points[(i - 1 + n) % n], p1 = points[i], p2 = points[(i + 1) % n],
+                      p3 = points[(i + 2) % n];
         path.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
     }
     path.closeSubpath();
@@ -42,8 +44,9 @@ QFont logoFont(double size) {
 void chromeLogo(QPainter& p, const QRectF& box, double size, int shadowAlpha = 200) {
     QPainterPath text = textPath(QStringLiteral("VIMMARI"), logoFont(size), box);
     const QRectF b = text.boundingRect();
-    drawFancyText(p, text, QBrush(chromeGradient(b.top(), b.bottom())), QColor(20, 20, 40), size / 28.0,
-                  QPointF(size / 14.0, size / 12.0), shadowAlpha, static_cast<int>(size / 12.0));
+    drawFancyText(p, text, QBrush(chromeGradient(b.top(), b.bottom())), QColor(20, 20, 40),
+                  size / 28.0, QPointF(size / 14.0, size / 12.0), shadowAlpha,
+                  static_cast<int>(size / 12.0));
     // A thin light rim on the upper edges.
     p.save();
     p.setClipPath(text);
@@ -53,7 +56,8 @@ void chromeLogo(QPainter& p, const QRectF& box, double size, int shadowAlpha = 2
     p.restore();
 }
 
-// ---- sinitausta: the calm blue of the new-game screen ---------------------------------------------
+// ---- sinitausta: the calm blue of the new-game screen
+// ---------------------------------------------
 
 void blueBackground(const QDir& kuvat) {
     QImage image = newOpaque(kW, kH);
@@ -73,7 +77,8 @@ void blueBackground(const QDir& kuvat) {
     QImage checker = newSprite(kW, kH);
     {
         QPainter cp(&checker);
-        drawChecker(cp, QRectF(0, 0, kW, kH), 48, QColor(255, 255, 255, 0), QColor(255, 255, 255, 26));
+        drawChecker(cp, QRectF(0, 0, kW, kH), 48, QColor(255, 255, 255, 0),
+                    QColor(255, 255, 255, 26));
         cp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         QRadialGradient mask(QPointF(kW, kH), kW * 0.55);
         mask.setColorAt(0, QColor(0, 0, 0, 255));
@@ -90,7 +95,8 @@ void blueBackground(const QDir& kuvat) {
     saveJpg(image, kuvat, QStringLiteral("sinitausta.jpg"));
 }
 
-// ---- tausta: the main hub -------------------------------------------------------------------------------
+// ---- tausta: the main hub
+// -------------------------------------------------------------------------------
 
 void hubBackground(const QDir& kuvat) {
     QImage image = newOpaque(kW, kH);
@@ -123,7 +129,9 @@ void hubBackground(const QDir& kuvat) {
     p.setBrush(QColor(20, 10, 30));
     QPolygonF stands;
     stands << QPointF(0, horizon) << QPointF(0, horizon - 24);
-    for (double x = 0; x <= kW; x += 40) stands << QPointF(x, horizon - 20 - 10 * std::sin(x * 0.013) - (x > 760 && x < 980 ? 26 : 0));
+    for (double x = 0; x <= kW; x += 40)
+        stands << QPointF(x,
+                          horizon - 20 - 10 * std::sin(x * 0.013) - (x > 760 && x < 980 ? 26 : 0));
     stands << QPointF(kW, horizon);
     p.drawPolygon(stands);
     for (double x : {320.0, 470.0, 820.0, 960.0}) {
@@ -143,14 +151,17 @@ void hubBackground(const QDir& kuvat) {
     p.fillRect(QRectF(0, horizon, kW, kH - horizon), ground);
     // Mowing stripes converging on the vanishing point.
     for (int i = -24; i <= 24; ++i) {
-        if (i % 2) continue;
+        if (i % 2)
+            continue;
         QPolygonF stripe;
-        stripe << vanish << QPointF(vanish.x() + i * 90, kH) << QPointF(vanish.x() + (i + 1) * 90, kH);
+        stripe << vanish << QPointF(vanish.x() + i * 90, kH)
+               << QPointF(vanish.x() + (i + 1) * 90, kH);
         p.setBrush(QColor(60, 120, 60, 28));
         p.drawPolygon(stripe);
     }
     QPolygonF road;
-    road << QPointF(vanish.x() - 8, horizon) << QPointF(vanish.x() + 8, horizon) << QPointF(1080, kH) << QPointF(200, kH);
+    road << QPointF(vanish.x() - 8, horizon) << QPointF(vanish.x() + 8, horizon)
+         << QPointF(1080, kH) << QPointF(200, kH);
     QLinearGradient tar(0, horizon, 0, kH);
     tar.setColorAt(0, QColor(70, 60, 80));
     tar.setColorAt(1, QColor(38, 38, 44));
@@ -170,7 +181,11 @@ void hubBackground(const QDir& kuvat) {
     roadLine(850, 60, QColor(0, 0, 0, 50));
     // Start line across the strip near the bottom, checkered.
     p.save();
-    p.setClipPath([&] { QPainterPath r; r.addPolygon(road); return r; }());
+    p.setClipPath([&] {
+        QPainterPath r;
+        r.addPolygon(road);
+        return r;
+    }());
     for (int row = 0; row < 2; ++row) {
         const double y0 = 640 + row * 14, y1 = y0 + 14;
         for (int c = -20; c < 20; ++c) {
@@ -217,7 +232,8 @@ void hubBackground(const QDir& kuvat) {
     saveJpg(image, kuvat, QStringLiteral("tausta.jpg"));
 }
 
-// ---- asfaltti: the car shop's asphalt -----------------------------------------------------------------
+// ---- asfaltti: the car shop's asphalt
+// -----------------------------------------------------------------
 
 void asphalt(const QDir& kuvat) {
     QImage image = newOpaque(kW, kH);
@@ -228,8 +244,10 @@ void asphalt(const QDir& kuvat) {
         const double f = fine.at(x / 2.5, y / 2.5);
         double v = 60 + (n - 0.5) * 22 + (f - 0.5) * 28;
         const std::uint32_t r = specks.next();
-        if (r % 100 < 3) v += 30 + r % 25;        // light stones
-        else if (r % 100 < 6) v -= 18;            // dark pits
+        if (r % 100 < 3)
+            v += 30 + r % 25;  // light stones
+        else if (r % 100 < 6)
+            v -= 18;  // dark pits
         return rgb(v, v, v + 4);
     });
     QPainter p(&image);
@@ -273,18 +291,20 @@ void asphalt(const QDir& kuvat) {
         QPainter lp(&lines);
         lp.setPen(Qt::NoPen);
         lp.setBrush(QColor(235, 235, 225, 120));
-        for (int b = 0; b <= 4; ++b) lp.drawRect(QRectF(32 + b * 240 - 4, 70, 8, 560));
+        for (int b = 0; b <= 4; ++b)
+            lp.drawRect(QRectF(32 + b * 240 - 4, 70, 8, 560));
         lp.drawRect(QRectF(28, 626, 968, 8));
     }
     const Noise wear(305);
     for (int y = 0; y < kH; ++y) {
         auto* line = reinterpret_cast<QRgb*>(lines.scanLine(y));
         for (int x = 0; x < kW; ++x) {
-            if (qAlpha(line[x]) == 0) continue;
+            if (qAlpha(line[x]) == 0)
+                continue;
             const double w = std::clamp((wear.fbm(x / 14.0, y / 14.0, 3) - 0.3) * 2.0, 0.0, 1.0);
             const QRgb c = line[x];
-            line[x] = qRgba(static_cast<int>(qRed(c) * w), static_cast<int>(qGreen(c) * w), static_cast<int>(qBlue(c) * w),
-                            static_cast<int>(qAlpha(c) * w));
+            line[x] = qRgba(static_cast<int>(qRed(c) * w), static_cast<int>(qGreen(c) * w),
+                            static_cast<int>(qBlue(c) * w), static_cast<int>(qAlpha(c) * w));
         }
     }
     p.drawImage(0, 0, lines);
@@ -297,7 +317,8 @@ void asphalt(const QDir& kuvat) {
     saveJpg(image, kuvat, QStringLiteral("asfaltti.jpg"));
 }
 
-// ---- maailma: the world map ----------------------------------------------------------------------------
+// ---- maailma: the world map
+// ----------------------------------------------------------------------------
 
 QPointF mercator(double lon, double lat) {
     auto merc = [](double l) { return std::log(std::tan(M_PI / 4 + l * M_PI / 360.0)); };
@@ -308,49 +329,65 @@ QPointF mercator(double lon, double lat) {
 QPolygonF outline(std::initializer_list<double> lonLat) {
     QPolygonF poly;
     const double* v = lonLat.begin();
-    for (std::size_t i = 0; i + 1 < lonLat.size(); i += 2) poly << mercator(v[i], v[i + 1]);
+    for (std::size_t i = 0; i + 1 < lonLat.size(); i += 2)
+        poly << mercator(v[i], v[i + 1]);
     return poly;
 }
 
 std::vector<QPolygonF> continents() {
     return {
         // North America.
-        outline({-166, 68, -156, 71, -140, 70, -128, 70, -115, 68, -95, 72, -85, 70, -78, 68, -72, 63, -64, 60, -60, 55,
-                 -56, 52, -60, 47, -66, 44, -70, 42, -74, 40, -76, 35, -81, 31, -80, 26, -82, 25, -83, 29, -90, 30, -97, 28,
-                 -97, 22, -92, 19, -87, 21, -88, 16, -84, 15, -83, 10, -79, 9, -78, 8, -81, 8, -86, 12, -92, 15, -100, 17,
-                 -106, 22, -110, 27, -113, 31, -112, 26, -110, 23, -115, 29, -117, 33, -121, 35, -124, 41, -124, 47, -128, 51,
-                 -134, 57, -140, 60, -148, 61, -154, 58, -162, 55, -158, 59, -164, 60, -166, 63, -163, 66}),
+        outline({-166, 68, -156, 71, -140, 70, -128, 70, -115, 68, -95,  72, -85,  70, -78,  68,
+                 -72,  63, -64,  60, -60,  55, -56,  52, -60,  47, -66,  44, -70,  42, -74,  40,
+                 -76,  35, -81,  31, -80,  26, -82,  25, -83,  29, -90,  30, -97,  28, -97,  22,
+                 -92,  19, -87,  21, -88,  16, -84,  15, -83,  10, -79,  9,  -78,  8,  -81,  8,
+                 -86,  12, -92,  15, -100, 17, -106, 22, -110, 27, -113, 31, -112, 26, -110, 23,
+                 -115, 29, -117, 33, -121, 35, -124, 41, -124, 47, -128, 51, -134, 57, -140, 60,
+                 -148, 61, -154, 58, -162, 55, -158, 59, -164, 60, -166, 63, -163, 66}),
         // Arctic islands and Greenland.
         outline({-122, 73, -108, 76, -92, 77, -78, 76, -82, 72.5, -98, 71.5, -115, 70.5}),
-        outline({-55, 60, -44, 60, -40, 65, -22, 70, -20, 75, -22, 78.5, -38, 79.5, -58, 79, -68, 77, -58, 75, -53, 70, -51, 64}),
+        outline({-55, 60,   -44, 60, -40, 65, -22, 70, -20, 75, -22, 78.5,
+                 -38, 79.5, -58, 79, -68, 77, -58, 75, -53, 70, -51, 64}),
         // South America.
-        outline({-78, 8, -72, 12, -64, 10, -60, 8, -52, 4, -50, 0, -44, -2, -35, -5, -35, -9, -39, -14, -40, -22, -48, -26,
-                 -53, -34, -58, -38, -62, -39, -65, -42, -64, -47, -68, -50, -68, -54, -72, -54, -75, -50, -74, -44, -73, -37,
-                 -71, -30, -70, -18, -76, -14, -80, -6, -81, -3, -80, 1, -77, 4}),
+        outline({-78, 8,   -72, 12,  -64, 10,  -60, 8,   -52, 4,   -50, 0,   -44, -2,  -35,
+                 -5,  -35, -9,  -39, -14, -40, -22, -48, -26, -53, -34, -58, -38, -62, -39,
+                 -65, -42, -64, -47, -68, -50, -68, -54, -72, -54, -75, -50, -74, -44, -73,
+                 -37, -71, -30, -70, -18, -76, -14, -80, -6,  -81, -3,  -80, 1,   -77, 4}),
         // Eurasia.
-        outline({-9, 37, -9, 43, -2, 43.5, -1, 46, -4, 48, -1, 49.5, 2, 51, 5, 53, 8, 54, 8, 57, 11, 56, 12, 54.5, 14, 54,
-                 19, 54.5, 21, 57, 24, 59.5, 29, 60, 22, 60.5, 21, 63, 25, 65.5, 22, 65.8, 17, 62, 19, 60, 18, 59, 16, 56,
-                 12.5, 56, 11, 59, 7, 58, 5, 60, 5, 62, 10, 64, 14, 67, 18, 69.5, 25, 71, 31, 70, 33, 69, 41, 67, 44, 68.5,
-                 53, 68, 60, 69, 68, 72, 73, 69, 80, 73, 90, 75, 100, 77, 112, 76, 120, 73, 130, 71, 140, 72, 150, 71, 160, 70,
-                 170, 70, 180, 69, 180, 65, 178, 62, 170, 60, 163, 60, 162, 56, 156, 51, 156, 57, 160, 61, 154, 59, 143, 59,
-                 136, 55, 140, 53, 141, 48, 135, 43, 130, 42, 129, 35, 127, 38, 125, 38, 125, 40, 122, 40, 121, 39, 118, 38,
-                 119, 35, 121, 32, 122, 30, 120, 26, 116, 23, 110, 21, 108, 22, 106, 19, 109, 12, 105, 9, 103, 10, 100, 13,
-                 100, 8, 103, 3, 104, 1, 101, 3, 98, 8, 98, 16, 94, 17, 92, 22, 89, 22, 87, 21, 80, 16, 80, 11, 77, 8, 76, 11,
-                 73, 17, 72, 21, 68, 23, 62, 25, 57, 26, 56, 24, 59, 22, 55, 17, 52, 16, 45, 13, 43, 13, 39, 20, 35, 28, 34, 29,
-                 32, 31, 34, 32, 36, 35, 33, 36.5, 27, 37, 26, 40, 23, 40, 22, 37, 21, 39, 19, 42, 15, 45, 13, 45.5, 12.5, 44,
-                 16, 41, 18, 40, 15.5, 38, 12.5, 41.5, 10, 44, 7, 43.5, 3, 43, 3, 42, 0, 39, -1, 37, -5, 36}),
+        outline({-9,  37,   -9,   43,   -2,  43.5, -1,  46,   -4,   48,   -1,   49.5, 2,   51,
+                 5,   53,   8,    54,   8,   57,   11,  56,   12,   54.5, 14,   54,   19,  54.5,
+                 21,  57,   24,   59.5, 29,  60,   22,  60.5, 21,   63,   25,   65.5, 22,  65.8,
+                 17,  62,   19,   60,   18,  59,   16,  56,   12.5, 56,   11,   59,   7,   58,
+                 5,   60,   5,    62,   10,  64,   14,  67,   18,   69.5, 25,   71,   31,  70,
+                 33,  69,   41,   67,   44,  68.5, 53,  68,   60,   69,   68,   72,   73,  69,
+                 80,  73,   90,   75,   100, 77,   112, 76,   120,  73,   130,  71,   140, 72,
+                 150, 71,   160,  70,   170, 70,   180, 69,   180,  65,   178,  62,   170, 60,
+                 163, 60,   162,  56,   156, 51,   156, 57,   160,  61,   154,  59,   143, 59,
+                 136, 55,   140,  53,   141, 48,   135, 43,   130,  42,   129,  35,   127, 38,
+                 125, 38,   125,  40,   122, 40,   121, 39,   118,  38,   119,  35,   121, 32,
+                 122, 30,   120,  26,   116, 23,   110, 21,   108,  22,   106,  19,   109, 12,
+                 105, 9,    103,  10,   100, 13,   100, 8,    103,  3,    104,  1,    101, 3,
+                 98,  8,    98,   16,   94,  17,   92,  22,   89,   22,   87,   21,   80,  16,
+                 80,  11,   77,   8,    76,  11,   73,  17,   72,   21,   68,   23,   62,  25,
+                 57,  26,   56,   24,   59,  22,   55,  17,   52,   16,   45,   13,   43,  13,
+                 39,  20,   35,   28,   34,  29,   32,  31,   34,   32,   36,   35,   33,  36.5,
+                 27,  37,   26,   40,   23,  40,   22,  37,   21,   39,   19,   42,   15,  45,
+                 13,  45.5, 12.5, 44,   16,  41,   18,  40,   15.5, 38,   12.5, 41.5, 10,  44,
+                 7,   43.5, 3,    43,   3,   42,   0,   39,   -1,   37,   -5,   36}),
         // Africa, Madagascar.
-        outline({-6, 36, -2, 35, 3, 37, 10, 37, 11, 34, 20, 31, 25, 32, 32, 31, 34, 28, 38, 20, 43, 12, 51, 12, 51, 10, 48, 5,
-                 41, -2, 39, -7, 40, -15, 35, -24, 33, -26, 27, -34, 20, -35, 18, -32, 14, -23, 12, -17, 13, -10, 12, -5, 9, -1,
-                 9, 4, 5, 5, -2, 5, -8, 4.5, -12, 7, -15, 11, -17, 15, -16, 21, -13, 27, -10, 30, -9, 33}),
+        outline({-6,  36,  -2,  35,  3,   37,  10,  37,  11,  34,  20, 31,  25, 32,  32,  31,
+                 34,  28,  38,  20,  43,  12,  51,  12,  51,  10,  48, 5,   41, -2,  39,  -7,
+                 40,  -15, 35,  -24, 33,  -26, 27,  -34, 20,  -35, 18, -32, 14, -23, 12,  -17,
+                 13,  -10, 12,  -5,  9,   -1,  9,   4,   5,   5,   -2, 5,   -8, 4.5, -12, 7,
+                 -15, 11,  -17, 15,  -16, 21,  -13, 27,  -10, 30,  -9, 33}),
         outline({44, -25, 47, -25, 50, -15, 49, -12, 44, -17}),
         // Britain, Ireland, Iceland, Japan.
-        outline({-5, 50, 1, 51, 1.5, 53, -0.5, 54.5, -2, 56, -2, 57.5, -4, 58.6, -5.5, 58, -6, 56.5, -5, 55, -3, 54.5, -4.5, 53,
-                 -3, 51.5, -5.5, 50}),
+        outline({-5,   50, 1,  51,   1.5, 53, -0.5, 54.5, -2,   56, -2, 57.5, -4,   58.6,
+                 -5.5, 58, -6, 56.5, -5,  55, -3,   54.5, -4.5, 53, -3, 51.5, -5.5, 50}),
         outline({-6, 52, -6, 54, -8, 55, -10, 54, -10, 52}),
         outline({-22, 64, -14, 64.5, -14, 66, -22, 66.5, -24, 65}),
-        outline({130, 31, 132, 34, 135, 34, 140, 35, 141, 38, 142, 40, 140, 41, 141, 45.5, 145, 44, 143, 42, 141, 41.5, 140, 40,
-                 139, 38, 137, 37, 133, 35.5, 130, 33.5}),
+        outline({130, 31, 132, 34, 135, 34,   140, 35, 141, 38, 142, 40, 140, 41,   141, 45.5,
+                 145, 44, 143, 42, 141, 41.5, 140, 40, 139, 38, 137, 37, 133, 35.5, 130, 33.5}),
         // South-east Asian islands.
         outline({120, 18, 122, 18, 124, 12, 126, 7, 122, 7, 121, 12}),
         outline({95, 5, 98, 4, 104, -2, 106, -6, 102, -4, 96, 2}),
@@ -358,9 +395,10 @@ std::vector<QPolygonF> continents() {
         outline({106, -6, 114, -7, 114, -8.5, 106, -7.5}),
         outline({131, -1, 141, -2, 150, -6, 147, -9, 142, -9, 138, -8, 134, -4}),
         // Australia and New Zealand.
-        outline({114, -22, 114, -26, 115, -34, 118, -35, 124, -33, 131, -31, 135, -34.5, 138, -35, 140, -38, 146, -39, 150, -37,
-                 153, -32, 153, -25, 150, -22, 146, -19, 145, -15, 142, -11, 141, -13, 141, -17, 137, -16, 136, -12, 132, -11,
-                 130, -13, 127, -14, 125, -15, 122, -17, 119, -20}),
+        outline({114, -22, 114, -26, 115, -34, 118, -35, 124, -33, 131, -31, 135, -34.5,
+                 138, -35, 140, -38, 146, -39, 150, -37, 153, -32, 153, -25, 150, -22,
+                 146, -19, 145, -15, 142, -11, 141, -13, 141, -17, 137, -16, 136, -12,
+                 132, -11, 130, -13, 127, -14, 125, -15, 122, -17, 119, -20}),
         outline({173, -35, 176, -37, 178, -38, 176, -40, 175, -41.5, 174, -39}),
         outline({172, -41, 174, -41.5, 171, -44, 169, -46.5, 166, -46, 168, -44}),
     };
@@ -382,22 +420,27 @@ void worldMap(const QDir& kuvat) {
         const double t = static_cast<double>(y) / kH;
         const double n = swell.fbm(x / 70.0, y / 30.0, 3);
         const double wave = 0.5 + 0.5 * std::sin(y * 0.35 + n * 9.0);
-        return rgb(12 + 14 * t + wave * 6, 56 + 30 * t + wave * 10 + n * 14, 130 + 30 * t + wave * 12 + n * 10);
+        return rgb(12 + 14 * t + wave * 6, 56 + 30 * t + wave * 10 + n * 14,
+                   130 + 30 * t + wave * 12 + n * 10);
     });
     QPainter p(&image);
     prepare(p);
     // Latitude and longitude lines.
     p.setPen(QPen(QColor(200, 230, 255, 40), 1.0));
-    for (int lon = -150; lon <= 150; lon += 30) p.drawLine(mercator(lon, 80), mercator(lon, -60));
-    for (int lat = -60; lat <= 60; lat += 30) p.drawLine(mercator(-180, lat), mercator(180, lat));
+    for (int lon = -150; lon <= 150; lon += 30)
+        p.drawLine(mercator(lon, 80), mercator(lon, -60));
+    for (int lat = -60; lat <= 60; lat += 30)
+        p.drawLine(mercator(-180, lat), mercator(180, lat));
     p.setPen(QPen(QColor(255, 230, 150, 70), 1.5, Qt::DashLine));
     p.drawLine(mercator(-180, 0), mercator(180, 0));
 
     QPainterPath land;
-    for (const QPolygonF& c : continents()) land.addPath(smoothClosed(c));
+    for (const QPolygonF& c : continents())
+        land.addPath(smoothClosed(c));
     land.setFillRule(Qt::WindingFill);
     QPainterPath water;
-    for (const QPolygonF& w : inlandWaters()) water.addPath(smoothClosed(w));
+    for (const QPolygonF& w : inlandWaters())
+        water.addPath(smoothClosed(w));
     land = land.simplified().subtracted(water);
 
     // Shallow-water halo and a drop shadow give the land a raised look.
@@ -421,7 +464,8 @@ void worldMap(const QDir& kuvat) {
         const double latFactor = static_cast<double>(y) / kH;  // 0 north .. 1 south
         for (int x = 0; x < kW; ++x) {
             const int a = qAlpha(line[x]);
-            if (a == 0) continue;
+            if (a == 0)
+                continue;
             const double n = terrain.fbm(x / 60.0, y / 60.0, 4);
             const double d = detail.at(x / 4.0, y / 4.0);
             // Dry belts around the tropics of the map (deserts), green elsewhere, ice up north.
@@ -458,12 +502,17 @@ void worldMap(const QDir& kuvat) {
         for (int i = 0; i < 8; ++i) {
             const double a = i * M_PI / 4 - M_PI / 2;
             const double r = i % 2 ? 24.0 : 46.0;
-            if ((pass == 0) != (i % 2 == 1)) continue;
+            if ((pass == 0) != (i % 2 == 1))
+                continue;
             QPolygonF leaf;
-            leaf << rose << rose + QPointF(r * std::cos(a - 0.3 * (i % 2 ? 1.3 : 0.4)) * 0.3, r * std::sin(a - 0.3 * (i % 2 ? 1.3 : 0.4)) * 0.3)
+            leaf << rose
+                 << rose + QPointF(r * std::cos(a - 0.3 * (i % 2 ? 1.3 : 0.4)) * 0.3,
+                                   r * std::sin(a - 0.3 * (i % 2 ? 1.3 : 0.4)) * 0.3)
                  << rose + QPointF(r * std::cos(a), r * std::sin(a));
             QPolygonF other;
-            other << rose << rose + QPointF(r * std::cos(a + 0.3 * (i % 2 ? 1.3 : 0.4)) * 0.3, r * std::sin(a + 0.3 * (i % 2 ? 1.3 : 0.4)) * 0.3)
+            other << rose
+                  << rose + QPointF(r * std::cos(a + 0.3 * (i % 2 ? 1.3 : 0.4)) * 0.3,
+                                    r * std::sin(a + 0.3 * (i % 2 ? 1.3 : 0.4)) * 0.3)
                   << rose + QPointF(r * std::cos(a), r * std::sin(a));
             p.setPen(QPen(QColor(40, 30, 10), 0.8));
             p.setBrush(QColor(255, 230, 150, 200));
@@ -475,8 +524,10 @@ void worldMap(const QDir& kuvat) {
     p.setPen(QPen(QColor(255, 230, 150, 160), 1.5));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(rose, 30, 30);
-    const QPainterPath north = textPath(QStringLiteral("N"), gameFont(16), QRectF(rose.x() - 10, rose.y() - 70, 20, 18));
-    drawFancyText(p, north, QBrush(QColor(255, 235, 170)), QColor(40, 30, 10), 1.0, QPointF(1, 1), 120, 1);
+    const QPainterPath north =
+        textPath(QStringLiteral("N"), gameFont(16), QRectF(rose.x() - 10, rose.y() - 70, 20, 18));
+    drawFancyText(p, north, QBrush(QColor(255, 235, 170)), QColor(40, 30, 10), 1.0, QPointF(1, 1),
+                  120, 1);
 
     // A thin chrome frame.
     p.setBrush(Qt::NoBrush);
@@ -488,7 +539,8 @@ void worldMap(const QDir& kuvat) {
     saveJpg(image, kuvat, QStringLiteral("maailma.jpg"));
 }
 
-// ---- ladataan: the loading box -----------------------------------------------------------------------
+// ---- ladataan: the loading box
+// -----------------------------------------------------------------------
 
 void loadingBox(const QDir& kuvat) {
     constexpr int w = 560, h = 320;
@@ -517,8 +569,10 @@ void loadingBox(const QDir& kuvat) {
         const double x0 = 40 + i * 30, base = split - 30;
         const double height = rng.range(50, 110);
         flames.moveTo(x0 - 18, base);
-        flames.cubicTo(QPointF(x0 - 20, base - height * 0.5), QPointF(x0 + 10, base - height * 0.6), QPointF(x0 - 4 + rng.range(-8, 8), base - height));
-        flames.cubicTo(QPointF(x0 + 14, base - height * 0.5), QPointF(x0 + 20, base - height * 0.3), QPointF(x0 + 18, base));
+        flames.cubicTo(QPointF(x0 - 20, base - height * 0.5), QPointF(x0 + 10, base - height * 0.6),
+                       QPointF(x0 - 4 + rng.range(-8, 8), base - height));
+        flames.cubicTo(QPointF(x0 + 14, base - height * 0.5), QPointF(x0 + 20, base - height * 0.3),
+                       QPointF(x0 + 18, base));
         flames.closeSubpath();
     }
     flames = flames.simplified();
@@ -542,7 +596,8 @@ void loadingBox(const QDir& kuvat) {
     panel.setColorAt(0, QColor(28, 32, 48));
     panel.setColorAt(1, QColor(12, 14, 22));
     p.fillRect(QRectF(0, split + 5, w, h - split - 5), panel);
-    drawBevel(p, QRectF(12, split + 16, w - 24, h - split - 28), 3, QColor(0, 0, 0, 150), QColor(90, 100, 130, 150));
+    drawBevel(p, QRectF(12, split + 16, w - 24, h - split - 28), 3, QColor(0, 0, 0, 150),
+              QColor(90, 100, 130, 150));
     drawBevel(p, QRectF(0, 0, w, h), 3, QColor(255, 255, 255, 120), QColor(0, 0, 0, 160));
     p.end();
     addNoise(image, 2, 502);

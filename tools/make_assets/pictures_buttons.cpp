@@ -12,7 +12,8 @@ namespace {
 
 using IconFn = std::function<void(QPainter&, const QColor& fill, const QColor& ink)>;
 
-// ---- icons, drawn in a 40x40 box around the origin -------------------------------------------------
+// ---- icons, drawn in a 40x40 box around the origin
+// -------------------------------------------------
 
 void inked(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& ink) {
     p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -21,7 +22,8 @@ void inked(QPainter& p, const QPainterPath& path, const QColor& fill, const QCol
 }
 
 // A line in the icon colour with a dark edge, so that it shows on the dark medallion.
-void stroked(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& ink, double width) {
+void stroked(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& ink,
+             double width) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(ink, width + 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
@@ -79,7 +81,10 @@ void iconGear(QPainter& p, const QColor& fill, const QColor& ink) {
         const double a = i * 2 * M_PI / (teeth * 4) - M_PI / 2;
         const double r = (i % 4 == 0 || i % 4 == 1) ? 17.0 : 12.5;
         const QPointF pt(r * std::cos(a), r * std::sin(a));
-        if (i == 0) gear.moveTo(pt); else gear.lineTo(pt);
+        if (i == 0)
+            gear.moveTo(pt);
+        else
+            gear.lineTo(pt);
     }
     gear.closeSubpath();
     gear.addEllipse(QPointF(0, 0), 5, 5);
@@ -102,7 +107,8 @@ void iconWrench(QPainter& p, const QColor& fill, const QColor& ink) {
 }
 
 void iconSliders(QPainter& p, const QColor& fill, const QColor& ink) {
-    for (int i = 0; i < 3; ++i) stroked(p, line(-12 + i * 12, -16, -12 + i * 12, 16), fill, ink, 2.2);
+    for (int i = 0; i < 3; ++i)
+        stroked(p, line(-12 + i * 12, -16, -12 + i * 12, 16), fill, ink, 2.2);
     const double knobs[] = {6, -8, 2};
     for (int i = 0; i < 3; ++i) {
         QPainterPath k;
@@ -142,7 +148,8 @@ void iconGarage(QPainter& p, const QColor& fill, const QColor& ink) {
     p.setPen(QPen(ink, 1.6));
     p.setBrush(QColor(60, 70, 90));
     p.drawRect(QRectF(-10, 0, 20, 16));
-    for (double y = 4; y < 16; y += 4) p.drawLine(QPointF(-10, y), QPointF(10, y));
+    for (double y = 4; y < 16; y += 4)
+        p.drawLine(QPointF(-10, y), QPointF(10, y));
 }
 
 void iconTable(QPainter& p, const QColor& fill, const QColor& ink) {
@@ -153,7 +160,8 @@ void iconTable(QPainter& p, const QColor& fill, const QColor& ink) {
     p.setBrush(ink);
     p.drawRect(QRectF(-17, -15, 34, 7));
     p.setPen(QPen(ink, 1.5));
-    for (double y = -2; y < 15; y += 6) p.drawLine(QPointF(-17, y), QPointF(17, y));
+    for (double y = -2; y < 15; y += 6)
+        p.drawLine(QPointF(-17, y), QPointF(17, y));
     p.drawLine(QPointF(-7, -8), QPointF(-7, 15));
     p.drawLine(QPointF(8, -8), QPointF(8, 15));
 }
@@ -169,8 +177,10 @@ void iconDice(QPainter& p, const QColor& fill, const QColor& ink) {
         p.setPen(Qt::NoPen);
         p.setBrush(ink);
         const QPointF spots[6] = {{-5, -5}, {5, 5}, {5, -5}, {-5, 5}, {-5, 0}, {5, 0}};
-        if (pips % 2) p.drawEllipse(QPointF(0, 0), 2.2, 2.2);
-        for (int i = 0; i < (pips / 2) * 2; ++i) p.drawEllipse(spots[i], 2.2, 2.2);
+        if (pips % 2)
+            p.drawEllipse(QPointF(0, 0), 2.2, 2.2);
+        for (int i = 0; i < (pips / 2) * 2; ++i)
+            p.drawEllipse(spots[i], 2.2, 2.2);
         p.restore();
     };
     die(-7, 5, -12, 5);
@@ -188,8 +198,10 @@ void iconPaper(QPainter& p, const QColor& fill, const QColor& ink) {
     p.drawRect(QRectF(-13, -5, 11, 9));
     p.setPen(QPen(ink, 1.4));
     for (double y = -4; y < 14; y += 3.5) {
-        if (y < 5) p.drawLine(QPointF(1, y), QPointF(11, y));
-        else p.drawLine(QPointF(-13, y), QPointF(11, y));
+        if (y < 5)
+            p.drawLine(QPointF(1, y), QPointF(11, y));
+        else
+            p.drawLine(QPointF(-13, y), QPointF(11, y));
     }
     p.setPen(QPen(ink, 2.0));
     p.drawLine(QPointF(14, -12), QPointF(18, -12));
@@ -241,7 +253,8 @@ void iconStopwatch(QPainter& p, const QColor& fill, const QColor& ink) {
     p.setPen(QPen(ink, 1.5));
     for (int i = 0; i < 12; ++i) {
         const double a = i * M_PI / 6;
-        p.drawLine(QPointF(11 * std::cos(a), 3 + 11 * std::sin(a)), QPointF(13.5 * std::cos(a), 3 + 13.5 * std::sin(a)));
+        p.drawLine(QPointF(11 * std::cos(a), 3 + 11 * std::sin(a)),
+                   QPointF(13.5 * std::cos(a), 3 + 13.5 * std::sin(a)));
     }
     p.setPen(QPen(QColor(210, 30, 30), 2.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(0, 3), QPointF(7, -4));
@@ -284,14 +297,16 @@ void iconPower(QPainter& p, const QColor& fill, const QColor& ink) {
     }
 }
 
-// ---- the button --------------------------------------------------------------------------------------
+// ---- the button
+// --------------------------------------------------------------------------------------
 
 struct Style {
     QColor top, middle, bottom;  // face gradient
     QColor caption;
 };
 
-QImage menuButton(int width, int height, const QString& caption, const IconFn& icon, bool highlighted, bool red) {
+QImage menuButton(int width, int height, const QString& caption, const IconFn& icon,
+                  bool highlighted, bool red) {
     QImage image = newSprite(width, height);
     QPainter p(&image);
     prepare(p);
@@ -302,14 +317,19 @@ QImage menuButton(int width, int height, const QString& caption, const IconFn& i
 
     Style style;
     if (red) {
-        style = highlighted ? Style{QColor(255, 120, 100), QColor(220, 30, 20), QColor(120, 0, 0), QColor(255, 240, 120)}
-                            : Style{QColor(220, 70, 60), QColor(170, 20, 15), QColor(80, 0, 0), QColor(255, 255, 255)};
+        style = highlighted ? Style{QColor(255, 120, 100), QColor(220, 30, 20), QColor(120, 0, 0),
+                                    QColor(255, 240, 120)}
+                            : Style{QColor(220, 70, 60), QColor(170, 20, 15), QColor(80, 0, 0),
+                                    QColor(255, 255, 255)};
     } else {
-        style = highlighted ? Style{QColor(120, 200, 255), QColor(30, 110, 230), QColor(10, 40, 130), QColor(255, 236, 80)}
-                            : Style{QColor(70, 110, 190), QColor(25, 55, 140), QColor(8, 22, 70), QColor(255, 255, 255)};
+        style = highlighted ? Style{QColor(120, 200, 255), QColor(30, 110, 230),
+                                    QColor(10, 40, 130), QColor(255, 236, 80)}
+                            : Style{QColor(70, 110, 190), QColor(25, 55, 140), QColor(8, 22, 70),
+                                    QColor(255, 255, 255)};
     }
 
-    if (highlighted) drawGlow(p, frame, QColor(255, 220, 40, 200), 4, 1.5);
+    if (highlighted)
+        drawGlow(p, frame, QColor(255, 220, 40, 200), 4, 1.5);
     // Drop shadow below the plate.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 90));
@@ -345,7 +365,9 @@ QImage menuButton(int width, int height, const QString& caption, const IconFn& i
     p.save();
     p.setClipPath(face);
     QPainterPath gloss;
-    gloss.addRoundedRect(QRectF(faceRect.left() + 2, faceRect.top() + 1, faceRect.width() - 4, faceRect.height() * 0.48), radius - 4, radius - 4);
+    gloss.addRoundedRect(QRectF(faceRect.left() + 2, faceRect.top() + 1, faceRect.width() - 4,
+                                faceRect.height() * 0.48),
+                         radius - 4, radius - 4);
     QLinearGradient glossGradient(0, faceRect.top(), 0, faceRect.top() + faceRect.height() * 0.5);
     glossGradient.setColorAt(0, QColor(255, 255, 255, highlighted ? 150 : 110));
     glossGradient.setColorAt(1, QColor(255, 255, 255, 10));
@@ -381,12 +403,14 @@ QImage menuButton(int width, int height, const QString& caption, const IconFn& i
     }
 
     // Caption: the largest size that fits, with an outline and a drop shadow.
-    const QRectF textBox(textLeft, faceRect.top(), faceRect.right() - 8 - textLeft, faceRect.height());
+    const QRectF textBox(textLeft, faceRect.top(), faceRect.right() - 8 - textLeft,
+                         faceRect.height());
     double size = 26;
     QPainterPath text;
     for (;; size -= 1) {
         text = textPath(caption, gameFont(size), textBox);
-        if (text.boundingRect().width() <= textBox.width() || size <= 12) break;
+        if (text.boundingRect().width() <= textBox.width() || size <= 12)
+            break;
     }
     drawFancyText(p, text, QBrush(style.caption), QColor(10, 10, 30), 1.6, QPointF(2, 2.5), 170, 2);
     p.end();
@@ -400,7 +424,8 @@ QImage creditCard(bool highlighted) {
     const QRectF card(7, 6, 106, 64);
     QPainterPath shape;
     shape.addRoundedRect(card, 7, 7);
-    if (highlighted) drawGlow(p, shape, QColor(255, 225, 60, 230), 5, 2.0);
+    if (highlighted)
+        drawGlow(p, shape, QColor(255, 225, 60, 230), 5, 2.0);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 100));
     p.drawRoundedRect(card.translated(2, 2.5), 7, 7);
@@ -408,7 +433,8 @@ QImage creditCard(bool highlighted) {
     body.setColorAt(0, highlighted ? QColor(90, 150, 255) : QColor(50, 100, 210));
     body.setColorAt(0.5, highlighted ? QColor(30, 80, 220) : QColor(20, 50, 150));
     body.setColorAt(1, highlighted ? QColor(20, 40, 140) : QColor(10, 25, 90));
-    p.setPen(QPen(highlighted ? QColor(255, 230, 90) : QColor(200, 210, 230), highlighted ? 2.0 : 1.2));
+    p.setPen(
+        QPen(highlighted ? QColor(255, 230, 90) : QColor(200, 210, 230), highlighted ? 2.0 : 1.2));
     p.setBrush(body);
     p.drawPath(shape);
     p.save();
@@ -416,9 +442,12 @@ QImage creditCard(bool highlighted) {
     // A golden wave band and a soft sheen.
     QPainterPath wave;
     wave.moveTo(card.left(), card.top() + 40);
-    wave.cubicTo(QPointF(card.left() + 35, card.top() + 28), QPointF(card.left() + 70, card.top() + 52), QPointF(card.right(), card.top() + 36));
+    wave.cubicTo(QPointF(card.left() + 35, card.top() + 28),
+                 QPointF(card.left() + 70, card.top() + 52),
+                 QPointF(card.right(), card.top() + 36));
     wave.lineTo(card.right(), card.top() + 46);
-    wave.cubicTo(QPointF(card.left() + 70, card.top() + 62), QPointF(card.left() + 35, card.top() + 38), QPointF(card.left(), card.top() + 50));
+    wave.cubicTo(QPointF(card.left() + 70, card.top() + 62),
+                 QPointF(card.left() + 35, card.top() + 38), QPointF(card.left(), card.top() + 50));
     wave.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(goldGradient(card.top() + 28, card.top() + 60));
@@ -439,7 +468,8 @@ QImage creditCard(bool highlighted) {
     p.drawLine(QPointF(chip.center().x(), chip.top()), QPointF(chip.center().x(), chip.bottom()));
     // Hologram: three overlapping rainbow discs.
     const QPointF holo(card.right() - 18, card.top() + 18);
-    const QColor rainbow[] = {QColor(255, 90, 90, 170), QColor(90, 255, 140, 170), QColor(110, 140, 255, 170)};
+    const QColor rainbow[] = {QColor(255, 90, 90, 170), QColor(90, 255, 140, 170),
+                              QColor(110, 140, 255, 170)};
     p.setPen(QPen(QColor(255, 255, 255, 180), 0.8));
     for (int i = 0; i < 3; ++i) {
         p.setBrush(rainbow[i]);
@@ -472,13 +502,20 @@ void makeButtons(const QDir& napit) {
         void (*icon)(QPainter&, const QColor&, const QColor&);
     };
     const Entry entries[] = {
-        {"Tilanne", "Tilanne", iconChart},         {"Kauppa", "Autokauppa", iconCar},
-        {"Tekniikka", "Tekniikka", iconGear},      {"Työstö", "Työstö", iconWrench},
-        {"Säädöt", "Säädöt", iconSliders},         {"Sponsori", "Sponsorit", iconMoneyBag},
-        {"Autotalli", "Autotalli", iconGarage},    {"Taulukko", "Taulukko", iconTable},
-        {"Veikkaus", "Veikkaus", iconDice},        {"Lehti", "Lehti", iconPaper},
-        {"Osa", "Osakisat", iconFlag},             {"Pitkä", "1000 m", iconRoad},
-        {"Vartti", "Varttimaili", iconStopwatch},  {"Cup", "Cup", iconCup},
+        {"Tilanne", "Tilanne", iconChart},
+        {"Kauppa", "Autokauppa", iconCar},
+        {"Tekniikka", "Tekniikka", iconGear},
+        {"Työstö", "Työstö", iconWrench},
+        {"Säädöt", "Säädöt", iconSliders},
+        {"Sponsori", "Sponsorit", iconMoneyBag},
+        {"Autotalli", "Autotalli", iconGarage},
+        {"Taulukko", "Taulukko", iconTable},
+        {"Veikkaus", "Veikkaus", iconDice},
+        {"Lehti", "Lehti", iconPaper},
+        {"Osa", "Osakisat", iconFlag},
+        {"Pitkä", "1000 m", iconRoad},
+        {"Vartti", "Varttimaili", iconStopwatch},
+        {"Cup", "Cup", iconCup},
     };
     for (const Entry& e : entries) {
         const QString file = QString::fromUtf8(e.file);
@@ -490,7 +527,8 @@ void makeButtons(const QDir& napit) {
     for (int state = 1; state <= 2; ++state) {
         savePng(menuButton(200, 68, QStringLiteral("Lopeta"), iconPower, state == 2, true), napit,
                 QStringLiteral("Loppu") + QString::number(state) + QStringLiteral(".png"));
-        savePng(creditCard(state == 2), napit, QStringLiteral("Visa") + QString::number(state) + QStringLiteral(".png"));
+        savePng(creditCard(state == 2), napit,
+                QStringLiteral("Visa") + QString::number(state) + QStringLiteral(".png"));
     }
 }
 

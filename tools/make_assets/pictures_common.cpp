@@ -12,8 +12,10 @@ namespace make_assets::pictures {
 // ---- random source and hashes --------------------------------------------------------------
 
 Rng::Rng(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {
-    if (state_ == 0) state_ = 0x9E3779B97F4A7C15ull;
-    for (int i = 0; i < 4; ++i) next();
+    if (state_ == 0)
+        state_ = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 4; ++i)
+        next();
 }
 
 std::uint32_t Rng::next() {
@@ -23,10 +25,18 @@ std::uint32_t Rng::next() {
     return static_cast<std::uint32_t>((state_ * 0x2545F4914F6CDD1Dull) >> 32);
 }
 
-double Rng::uniform() { return next() / 4294967296.0; }
-double Rng::range(double low, double high) { return low + (high - low) * uniform(); }
-int Rng::below(int n) { return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint32_t>(n)); }
-bool Rng::chance(double p) { return uniform() < p; }
+double Rng::uniform() {
+    return next() / 4294967296.0;
+}
+double Rng::range(double low, double high) {
+    return low + (high - low) * uniform();
+}
+int Rng::below(int n) {
+    return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint32_t>(n));
+}
+bool Rng::chance(double p) {
+    return uniform() < p;
+}
 
 std::uint32_t hashText(std::string_view text) {
     std::uint32_t h = 2166136261u;
@@ -48,9 +58,12 @@ std::uint32_t mixBits(std::uint32_t x) {
     x ^= x >> 16;
     return x;
 }
-double smooth(double t) { return t * t * (3.0 - 2.0 * t); }
+double smooth(double t) {
+    return t * t * (3.0 - 2.0 * t);
+}
 int wrap(int v, int period) {
-    if (period <= 0) return v;
+    if (period <= 0)
+        return v;
     v %= period;
     return v < 0 ? v + period : v;
 }
@@ -59,7 +72,8 @@ int wrap(int v, int period) {
 Noise::Noise(std::uint32_t seed) : table_(65536) {
     for (std::uint32_t iy = 0; iy < 256; ++iy)
         for (std::uint32_t ix = 0; ix < 256; ++ix) {
-            const std::uint32_t h = mixBits(ix * 0x8da6b343U ^ iy * 0xd8163841U ^ seed * 0xcb1ab31fU);
+            const std::uint32_t h =
+                mixBits(ix * 0x8da6b343U ^ iy * 0xd8163841U ^ seed * 0xcb1ab31fU);
             table_[ix | (iy << 8)] = static_cast<float>((h & 0xffffff) / 16777215.0);
         }
 }
@@ -160,13 +174,16 @@ void addNoise(QImage& image, int amount, std::uint64_t seed) {
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const int delta = static_cast<int>(rng.next() % static_cast<std::uint32_t>(2 * amount + 1)) - amount;
+            const int delta =
+                static_cast<int>(rng.next() % static_cast<std::uint32_t>(2 * amount + 1)) - amount;
             const QRgb c = line[x];
             const int a = qAlpha(c);
-            if (premultiplied && a == 0) continue;
+            if (premultiplied && a == 0)
+                continue;
             const int limit = premultiplied ? a : 255;
             auto clamp = [&](int v) { return std::clamp(v + delta, 0, limit); };
-            line[x] = qRgba(clamp(qRed(c)), clamp(qGreen(c)), clamp(qBlue(c)), premultiplied ? a : 255);
+            line[x] =
+                qRgba(clamp(qRed(c)), clamp(qGreen(c)), clamp(qBlue(c)), premultiplied ? a : 255);
         }
     }
 }
@@ -175,7 +192,8 @@ namespace {
 // One box pass along a line of `n` pixels, `stride` apart, for the four channels.
 void boxLine(QRgb* data, int n, int stride, int radius, std::vector<QRgb>& buffer) {
     buffer.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) buffer[static_cast<std::size_t>(i)] = data[i * stride];
+    for (int i = 0; i < n; ++i)
+        buffer[static_cast<std::size_t>(i)] = data[i * stride];
     const int window = 2 * radius + 1;
     int sum[4] = {0, 0, 0, 0};
     auto at = [&](int i) { return buffer[static_cast<std::size_t>(std::clamp(i, 0, n - 1))]; };
@@ -184,7 +202,8 @@ void boxLine(QRgb* data, int n, int stride, int radius, std::vector<QRgb>& buffe
         sum[0] += qRed(c), sum[1] += qGreen(c), sum[2] += qBlue(c), sum[3] += qAlpha(c);
     }
     for (int i = 0; i < n; ++i) {
-        data[i * stride] = qRgba(sum[0] / window, sum[1] / window, sum[2] / window, sum[3] / window);
+        data[i * stride] =
+            qRgba(sum[0] / window, sum[1] / window, sum[2] / window, sum[3] / window);
         const QRgb out = at(i - radius), in = at(i + radius + 1);
         sum[0] += qRed(in) - qRed(out);
         sum[1] += qGreen(in) - qGreen(out);
@@ -195,7 +214,8 @@ void boxLine(QRgb* data, int n, int stride, int radius, std::vector<QRgb>& buffe
 }  // namespace
 
 void blur(QImage& image, int radius) {
-    if (radius <= 0) return;
+    if (radius <= 0)
+        return;
     const bool opaque = image.format() == QImage::Format_RGB32;
     if (!opaque && image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -205,25 +225,32 @@ void blur(QImage& image, int radius) {
     std::vector<QRgb> buffer;
     const int passRadius = std::max(1, radius / 2);
     for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < h; ++y) boxLine(data + y * stride, w, 1, passRadius, buffer);
-        for (int x = 0; x < w; ++x) boxLine(data + x, h, stride, passRadius, buffer);
+        for (int y = 0; y < h; ++y)
+            boxLine(data + y * stride, w, 1, passRadius, buffer);
+        for (int x = 0; x < w; ++x)
+            boxLine(data + x, h, stride, passRadius, buffer);
     }
     if (opaque) {
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) data[y * stride + x] |= 0xff000000u;
+            for (int x = 0; x < w; ++x)
+                data[y * stride + x] |= 0xff000000u;
     }
 }
 
-// ---- text and effects ----------------------------------------------------------------------------
+// ---- text and effects
+// ----------------------------------------------------------------------------
 
-QPainterPath textPath(const QString& text, const QFont& font, const QRectF& box, Qt::Alignment align) {
+QPainterPath textPath(const QString& text, const QFont& font, const QRectF& box,
+                      Qt::Alignment align) {
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF bounds = path.boundingRect();
     const QFontMetricsF metrics(font);
     double dx = box.center().x() - bounds.center().x();
-    if (align & Qt::AlignLeft) dx = box.left() - bounds.left();
-    if (align & Qt::AlignRight) dx = box.right() - bounds.right();
+    if (align & Qt::AlignLeft)
+        dx = box.left() - bounds.left();
+    if (align & Qt::AlignRight)
+        dx = box.right() - bounds.right();
     // The baseline goes where the capitals come out centred in the box, so that descenders do
     // not push the text up.
     path.translate(dx, box.center().y() + metrics.capHeight() / 2.0);
@@ -318,11 +345,13 @@ void shadePixels(QImage& image, const QRect& area, const std::function<QRgb(int 
     const QRect r = area.intersected(image.rect());
     for (int y = r.top(); y <= r.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = r.left(); x <= r.right(); ++x) line[x] = shade(x, y);
+        for (int x = r.left(); x <= r.right(); ++x)
+            line[x] = shade(x, y);
     }
 }
 
-void drawChecker(QPainter& painter, const QRectF& rect, double cell, const QColor& a, const QColor& b) {
+void drawChecker(QPainter& painter, const QRectF& rect, double cell, const QColor& a,
+                 const QColor& b) {
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.fillRect(rect, a);
@@ -337,8 +366,8 @@ void drawChecker(QPainter& painter, const QRectF& rect, double cell, const QColo
     painter.restore();
 }
 
-void drawSpeedStreaks(QPainter& painter, const QRectF& rect, Rng& rng, int count, const QColor& colour,
-                      double angleDegrees) {
+void drawSpeedStreaks(QPainter& painter, const QRectF& rect, Rng& rng, int count,
+                      const QColor& colour, double angleDegrees) {
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     const double angle = angleDegrees * M_PI / 180.0;
@@ -358,7 +387,8 @@ void drawSpeedStreaks(QPainter& painter, const QRectF& rect, Rng& rng, int count
     painter.restore();
 }
 
-void drawBevel(QPainter& painter, const QRectF& rect, double width, const QColor& light, const QColor& dark) {
+void drawBevel(QPainter& painter, const QRectF& rect, double width, const QColor& light,
+               const QColor& dark) {
     painter.save();
     painter.setPen(Qt::NoPen);
     QPainterPath topLeft;

@@ -28,6 +28,7 @@ void makeVenues(const QDir& kuvat);       // the drag strip and the race backdro
 void makeButtons(const QDir& napit);
 void makeTrophies(const QDir& pokaalit);
 void makeVehicles(const QDir& autot);
+void makeCursor(const QDir& kuvat);  // the hub's mouse pointer
 
 // xorshift64*: a small fixed-seed generator, never the clock.
 class Rng {
@@ -55,7 +56,9 @@ public:
     double fbm(double x, double y, int octaves, int periodX = 0, int periodY = 0) const;
 
 private:
-    double lattice(int ix, int iy) const { return table_[static_cast<std::size_t>((ix & 255) | ((iy & 255) << 8))]; }
+    double lattice(int ix, int iy) const {
+        return table_[static_cast<std::size_t>((ix & 255) | ((iy & 255) << 8))];
+    }
     std::vector<float> table_;
 };
 

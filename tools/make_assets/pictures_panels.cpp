@@ -36,8 +36,10 @@ void statusPanel(const QDir& kuvat) {
     base.setColorAt(1, QColor(8, 32, 54));
     p.fillRect(image.rect(), base);
     p.setPen(QPen(QColor(140, 220, 255, 20), 1.0));
-    for (int x = 0; x < kW; x += 32) p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, kH));
-    for (int y = 0; y < kH; y += 32) p.drawLine(QPointF(0, y + 0.5), QPointF(kW, y + 0.5));
+    for (int x = 0; x < kW; x += 32)
+        p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, kH));
+    for (int y = 0; y < kH; y += 32)
+        p.drawLine(QPointF(0, y + 0.5), QPointF(kW, y + 0.5));
     // A faint telemetry trace.
     QPainterPath trace;
     Rng rng(601);
@@ -59,7 +61,8 @@ void statusPanel(const QDir& kuvat) {
     p.setPen(QPen(QColor(200, 240, 255, 45), 2.0));
     for (int i = 0; i <= 12; ++i) {
         const double a = (210 - i * 20) * M_PI / 180;
-        p.drawLine(c + QPointF(std::cos(a), -std::sin(a)) * 130, c + QPointF(std::cos(a), -std::sin(a)) * 142);
+        p.drawLine(c + QPointF(std::cos(a), -std::sin(a)) * 130,
+                   c + QPointF(std::cos(a), -std::sin(a)) * 142);
     }
     p.setPen(QPen(QColor(255, 140, 60, 60), 4.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c, c + QPointF(std::cos(1.2), -std::sin(1.2)) * 120);
@@ -93,7 +96,10 @@ void sponsorPanel(const QDir& kuvat) {
                     const double a = -M_PI / 2 + i * M_PI / 5;
                     const double r = i % 2 ? 5.0 : 12.0;
                     const QPointF pt = at + QPointF(r * std::cos(a), r * std::sin(a));
-                    if (i == 0) star.moveTo(pt); else star.lineTo(pt);
+                    if (i == 0)
+                        star.moveTo(pt);
+                    else
+                        star.lineTo(pt);
                 }
                 star.closeSubpath();
                 p.setPen(Qt::NoPen);
@@ -118,7 +124,8 @@ void sponsorPanel(const QDir& kuvat) {
     saveJpg(image, kuvat, QStringLiteral("spontausta.jpg"));
 }
 
-// ---- konehuone: diamond plate of the machine shop -----------------------------------------------------
+// ---- konehuone: diamond plate of the machine shop
+// -----------------------------------------------------
 
 void machineShopPanel(const QDir& kuvat) {
     QImage image = newOpaque(kW, kH);
@@ -151,7 +158,8 @@ void machineShopPanel(const QDir& kuvat) {
             p.restore();
         }
     // Bolts in the corners and a soft light from the upper left.
-    for (const QPointF& b : {QPointF(22, 22), QPointF(kW - 22, 22), QPointF(22, kH - 22), QPointF(kW - 22, kH - 22)}) {
+    for (const QPointF& b :
+         {QPointF(22, 22), QPointF(kW - 22, 22), QPointF(22, kH - 22), QPointF(kW - 22, kH - 22)}) {
         QRadialGradient g(b - QPointF(3, 3), 12);
         g.setColorAt(0, QColor(240, 240, 245));
         g.setColorAt(1, QColor(70, 70, 80));
@@ -171,7 +179,8 @@ void machineShopPanel(const QDir& kuvat) {
     saveJpg(image, kuvat, QStringLiteral("konehuone.jpg"));
 }
 
-// ---- säädöt: the set-up bay's floor ----------------------------------------------------------------------
+// ---- säädöt: the set-up bay's floor
+// ----------------------------------------------------------------------
 
 void hazardBand(QPainter& p, const QRectF& r) {
     p.save();
@@ -181,7 +190,8 @@ void hazardBand(QPainter& p, const QRectF& r) {
     p.setBrush(QColor(30, 30, 30));
     for (double x = r.left() - r.height(); x < r.right() + r.height(); x += 28) {
         QPolygonF stripe;
-        stripe << QPointF(x, r.bottom()) << QPointF(x + 14, r.bottom()) << QPointF(x + 14 + r.height(), r.top()) << QPointF(x + r.height(), r.top());
+        stripe << QPointF(x, r.bottom()) << QPointF(x + 14, r.bottom())
+               << QPointF(x + 14 + r.height(), r.top()) << QPointF(x + r.height(), r.top());
         p.drawPolygon(stripe);
     }
     p.setBrush(QColor(0, 0, 0, 60));
@@ -202,7 +212,8 @@ void setupBayPanel(const QDir& kuvat) {
     prepare(p);
     // Slab joints.
     p.setPen(QPen(QColor(50, 55, 60, 110), 1.5));
-    for (int x = 160; x < kW; x += 160) p.drawLine(QPointF(x, 0), QPointF(x, kH));
+    for (int x = 160; x < kW; x += 160)
+        p.drawLine(QPointF(x, 0), QPointF(x, kH));
     p.drawLine(QPointF(0, 240), QPointF(kW, 240));
     // Lift rails with yellow edges, faint.
     for (double x : {200.0, 408.0}) {
@@ -218,7 +229,8 @@ void setupBayPanel(const QDir& kuvat) {
         p.drawLine(rail.topLeft(), rail.bottomLeft());
         p.drawLine(rail.topRight(), rail.bottomRight());
         p.setPen(QPen(QColor(20, 20, 20, 60), 1.0));
-        for (double y = rail.top() + 10; y < rail.bottom(); y += 10) p.drawLine(QPointF(rail.left() + 4, y), QPointF(rail.right() - 4, y));
+        for (double y = rail.top() + 10; y < rail.bottom(); y += 10)
+            p.drawLine(QPointF(rail.left() + 4, y), QPointF(rail.right() - 4, y));
     }
     // Oil drops.
     Rng rng(623);
@@ -240,7 +252,8 @@ void setupBayPanel(const QDir& kuvat) {
     saveJpg(image, kuvat, QString::fromUtf8("säädöt.jpg"));
 }
 
-// ---- lehti: the magazine's paper ---------------------------------------------------------------------
+// ---- lehti: the magazine's paper
+// ---------------------------------------------------------------------
 
 void magazinePanel(const QDir& kuvat) {
     QImage image = newOpaque(kW, kH);
@@ -262,9 +275,11 @@ void magazinePanel(const QDir& kuvat) {
     const double colWidth = (kW - 48 - 40) / 3.0;
     for (int c = 0; c < 3; ++c) {
         const double x0 = 24 + c * (colWidth + 20);
-        if (c < 2) p.fillRect(QRectF(x0 + colWidth + 9.5, 84, 1, kH - 110), QColor(60, 50, 40, 50));
+        if (c < 2)
+            p.fillRect(QRectF(x0 + colWidth + 9.5, 84, 1, kH - 110), QColor(60, 50, 40, 50));
         for (double y = 86; y < kH - 26; y += 11) {
-            if (c == 1 && y > 150 && y < 280) continue;
+            if (c == 1 && y > 150 && y < 280)
+                continue;
             const double len = (rng.chance(0.12) ? rng.range(0.3, 0.8) : 1.0) * colWidth;
             p.fillRect(QRectF(x0, y, len, 4), QColor(60, 55, 50, 30));
         }
@@ -283,7 +298,8 @@ void magazinePanel(const QDir& kuvat) {
     saveJpg(image, kuvat, QStringLiteral("lehti.jpg"));
 }
 
-// ---- punatausta: red ------------------------------------------------------------------------------------
+// ---- punatausta: red
+// ------------------------------------------------------------------------------------
 
 void redPanel(const QDir& kuvat) {
     QImage image = newOpaque(kW, kH);
@@ -313,7 +329,8 @@ void redPanel(const QDir& kuvat) {
     saveJpg(image, kuvat, QStringLiteral("punatausta.jpg"));
 }
 
-// ---- tallitausta: the garage wall ---------------------------------------------------------------------
+// ---- tallitausta: the garage wall
+// ---------------------------------------------------------------------
 
 void garagePanel(const QDir& kuvat) {
     QImage image = newOpaque(kW, kH);
@@ -328,7 +345,8 @@ void garagePanel(const QDir& kuvat) {
         }
         const int row = static_cast<int>(y / (brickH + mortar));
         const double offset = (row % 2) * (brickW + mortar) / 2;
-        const double bx = std::fmod(x + offset, brickW + mortar), by = std::fmod(y, brickH + mortar);
+        const double bx = std::fmod(x + offset, brickW + mortar),
+                     by = std::fmod(y, brickH + mortar);
         if (bx < mortar || by < mortar) {
             const double v = 120 + (n - 0.5) * 20;
             return rgb(v, v - 4, v - 10);
@@ -357,7 +375,8 @@ void garagePanel(const QDir& kuvat) {
     saveJpg(image, kuvat, QStringLiteral("tallitausta.jpg"));
 }
 
-// ---- tekniikka: a blueprint ------------------------------------------------------------------------------
+// ---- tekniikka: a blueprint
+// ------------------------------------------------------------------------------
 
 void blueprintPanel(const QDir& kuvat) {
     QImage image = newOpaque(kW, kH);
@@ -369,11 +388,15 @@ void blueprintPanel(const QDir& kuvat) {
     QPainter p(&image);
     prepare(p);
     p.setPen(QPen(QColor(200, 230, 255, 22), 1.0));
-    for (int x = 0; x < kW; x += 16) p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, kH));
-    for (int y = 0; y < kH; y += 16) p.drawLine(QPointF(0, y + 0.5), QPointF(kW, y + 0.5));
+    for (int x = 0; x < kW; x += 16)
+        p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, kH));
+    for (int y = 0; y < kH; y += 16)
+        p.drawLine(QPointF(0, y + 0.5), QPointF(kW, y + 0.5));
     p.setPen(QPen(QColor(200, 230, 255, 45), 1.0));
-    for (int x = 0; x < kW; x += 80) p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, kH));
-    for (int y = 0; y < kH; y += 80) p.drawLine(QPointF(0, y + 0.5), QPointF(kW, y + 0.5));
+    for (int x = 0; x < kW; x += 80)
+        p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, kH));
+    for (int y = 0; y < kH; y += 80)
+        p.drawLine(QPointF(0, y + 0.5), QPointF(kW, y + 0.5));
     const QColor ink(235, 245, 255, 75);
     p.setPen(QPen(ink, 1.6));
     p.setBrush(Qt::NoBrush);
@@ -384,7 +407,10 @@ void blueprintPanel(const QDir& kuvat) {
         const double a = i * 2 * M_PI / 64;
         const double r = (i % 4 < 2) ? 92.0 : 78.0;
         const QPointF pt = g + QPointF(r * std::cos(a), r * std::sin(a));
-        if (i == 0) gear.moveTo(pt); else gear.lineTo(pt);
+        if (i == 0)
+            gear.moveTo(pt);
+        else
+            gear.lineTo(pt);
     }
     gear.closeSubpath();
     p.drawPath(gear);
@@ -397,7 +423,8 @@ void blueprintPanel(const QDir& kuvat) {
     p.setPen(QPen(ink, 1.6));
     const QRectF piston(90, 190, 120, 100);
     p.drawRect(piston);
-    for (double y : {204.0, 214.0, 224.0}) p.drawLine(QPointF(piston.left(), y), QPointF(piston.right(), y));
+    for (double y : {204.0, 214.0, 224.0})
+        p.drawLine(QPointF(piston.left(), y), QPointF(piston.right(), y));
     p.drawEllipse(QPointF(150, 262), 14, 14);
     QPolygonF rod;
     rod << QPointF(140, 272) << QPointF(160, 272) << QPointF(172, 400) << QPointF(128, 400);
@@ -425,17 +452,20 @@ void blueprintPanel(const QDir& kuvat) {
     const QRectF block(kW - 210, kH - 80, 190, 60);
     p.drawRect(block);
     p.drawLine(QPointF(block.left(), block.top() + 24), QPointF(block.right(), block.top() + 24));
-    p.drawLine(QPointF(block.left() + 120, block.top() + 24), QPointF(block.left() + 120, block.bottom()));
+    p.drawLine(QPointF(block.left() + 120, block.top() + 24),
+               QPointF(block.left() + 120, block.bottom()));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(235, 245, 255, 60));
-    p.drawPath(textPath(QStringLiteral("VIMMARI TECH"), gameFont(14), QRectF(block.left(), block.top(), block.width(), 24)));
+    p.drawPath(textPath(QStringLiteral("VIMMARI TECH"), gameFont(14),
+                        QRectF(block.left(), block.top(), block.width(), 24)));
     vignette(p, 100);
     p.end();
     addNoise(image, 2, 662);
     saveJpg(image, kuvat, QStringLiteral("tekniikka.jpg"));
 }
 
-// ---- taulukko: the league table board -------------------------------------------------------------------
+// ---- taulukko: the league table board
+// -------------------------------------------------------------------
 
 void tableBoardPanel(const QDir& kuvat) {
     QImage image = newOpaque(kW, kH);
@@ -461,11 +491,14 @@ void tableBoardPanel(const QDir& kuvat) {
     p.fillRect(QRectF(board.left(), board.top() + 40, board.width(), 2), QColor(240, 200, 60, 160));
     for (int r = 0; r < 14; ++r) {
         const double y = board.top() + 44 + r * 28;
-        if (y + 28 > board.bottom()) break;
-        if (r % 2 == 0) p.fillRect(QRectF(board.left(), y, board.width(), 28), QColor(255, 255, 255, 10));
+        if (y + 28 > board.bottom())
+            break;
+        if (r % 2 == 0)
+            p.fillRect(QRectF(board.left(), y, board.width(), 28), QColor(255, 255, 255, 10));
     }
     p.setPen(QPen(QColor(255, 255, 255, 16), 1.0));
-    for (double x : {board.left() + 60, board.left() + 380, board.left() + 480}) p.drawLine(QPointF(x, board.top() + 42), QPointF(x, board.bottom()));
+    for (double x : {board.left() + 60, board.left() + 380, board.left() + 480})
+        p.drawLine(QPointF(x, board.top() + 42), QPointF(x, board.bottom()));
     // Rivets on the frame.
     for (double x = 8; x < kW; x += 80)
         for (double y : {8.0, kH - 8.0}) {
@@ -481,7 +514,8 @@ void tableBoardPanel(const QDir& kuvat) {
     saveJpg(image, kuvat, QStringLiteral("taulukko.jpg"));
 }
 
-// ---- ruutulippu: a waving checkered flag, muted ----------------------------------------------------------
+// ---- ruutulippu: a waving checkered flag, muted
+// ----------------------------------------------------------
 
 void checkeredFlagPanel(const QDir& kuvat) {
     QImage image = newOpaque(kW, kH);
@@ -489,12 +523,15 @@ void checkeredFlagPanel(const QDir& kuvat) {
     shadePixels(image, image.rect(), [&](int x, int y) {
         const double u = x + 16 * std::sin(y / 70.0 + x / 150.0);
         const double v = y + 22 * std::sin(x / 95.0 + 0.6);
-        const int cu = static_cast<int>(std::floor(u / cell)), cv = static_cast<int>(std::floor(v / cell));
+        const int cu = static_cast<int>(std::floor(u / cell)),
+                  cv = static_cast<int>(std::floor(v / cell));
         const bool light = ((cu + cv) % 2 + 2) % 2 == 0;
         // Folds: light and shade following the wave.
-        const double fold = 0.78 + 0.22 * std::cos(x / 95.0 + 0.6 + y / 300.0) + 0.08 * std::sin(y / 70.0 + x / 150.0);
+        const double fold = 0.78 + 0.22 * std::cos(x / 95.0 + 0.6 + y / 300.0) +
+                            0.08 * std::sin(y / 70.0 + x / 150.0);
         const double base = light ? 184 : 78;
-        const double vgn = 1.0 - 0.25 * std::pow(std::hypot(x - kW / 2.0, y - kH / 2.0) / (kW * 0.6), 2.0);
+        const double vgn =
+            1.0 - 0.25 * std::pow(std::hypot(x - kW / 2.0, y - kH / 2.0) / (kW * 0.6), 2.0);
         const double c = base * fold * vgn;
         return rgb(c, c, c + 6);
     });

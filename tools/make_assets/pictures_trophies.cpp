@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <functional>
+#include <utility>
 
 namespace make_assets::pictures {
 
@@ -24,7 +24,8 @@ const QColor kWood(96, 52, 24);
 const QColor kMarble(34, 34, 40);
 
 // A body of revolution seen from the side: the half width as a function of y between y0 and y1.
-QPainterPath lathe(double y0, double y1, const std::function<double(double)>& half, int samples = 80) {
+QPainterPath lathe(double y0, double y1, const std::function<double(double)>& half,
+                   int samples = 80) {
     QPolygonF outline;
     for (int i = 0; i <= samples; ++i) {
         const double y = y0 + (y1 - y0) * i / samples;
@@ -71,7 +72,8 @@ void plinth(QPainter& p, double y, double height, double half, const QColor& col
     p.drawRect(face);
     p.setBrush(colour.lighter(150));
     QPolygonF top;
-    top << QPointF(face.left(), y) << QPointF(face.left() + 3, y - 3) << QPointF(face.right() - 3, y - 3) << QPointF(face.right(), y);
+    top << QPointF(face.left(), y) << QPointF(face.left() + 3, y - 3)
+        << QPointF(face.right() - 3, y - 3) << QPointF(face.right(), y);
     p.drawPolygon(top);
 }
 
@@ -127,7 +129,8 @@ double bowl(double y, double top, double bottom, double rim) {
     return rim * std::sqrt(std::max(0.0, 1.0 - std::pow(t, 2.2))) * (1.0 - 0.08 * t) + 2.5 * t;
 }
 
-// ---- the ten trophies ------------------------------------------------------------------------------
+// ---- the ten trophies
+// ------------------------------------------------------------------------------
 
 void smCup(QPainter& p) {  // gold classic two-handled cup on a wooden base
     groundShadow(p, 36);
@@ -135,7 +138,8 @@ void smCup(QPainter& p) {  // gold classic two-handled cup on a wooden base
     plinth(p, 94, 10, 24, kWood.lighter(115));
     plaque(p, 108, 18);
     metal(p, lathe(84, 94, [](double y) { return 6 + (y - 84) * 1.2; }), kGold);
-    metal(p, lathe(64, 86, [](double y) { return 4.0 + 2.0 * std::cos((y - 64) / 22 * M_PI * 2) ; }), kGold);
+    metal(p, lathe(64, 86, [](double y) { return 4.0 + 2.0 * std::cos((y - 64) / 22 * M_PI * 2); }),
+          kGold);
     QPainterPath left, right;
     left.moveTo(kCx - 26, 24);
     left.cubicTo(QPointF(kCx - 46, 22), QPointF(kCx - 46, 52), QPointF(kCx - 16, 54));
@@ -146,7 +150,8 @@ void smCup(QPainter& p) {  // gold classic two-handled cup on a wooden base
     const QPainterPath cup = lathe(14, 66, [](double y) { return bowl(y, 14, 66, 30); });
     metal(p, cup, kGold);
     metal(p, lathe(12, 17, [](double) { return 31.0; }), kGold.lighter(110));
-    const QPainterPath letters = textPath(QStringLiteral("SM"), gameFont(15), QRectF(kCx - 20, 26, 40, 20));
+    const QPainterPath letters =
+        textPath(QStringLiteral("SM"), gameFont(15), QRectF(kCx - 20, 26, 40, 20));
     p.setPen(QPen(QColor(120, 70, 0), 1.0));
     p.setBrush(QColor(255, 230, 120));
     p.drawPath(letters);
@@ -156,8 +161,10 @@ void smCup(QPainter& p) {  // gold classic two-handled cup on a wooden base
 
 void flameShape(QPainterPath& path, double cx, double base, double height, double width) {
     path.moveTo(cx - width, base);
-    path.cubicTo(QPointF(cx - width, base - height * 0.5), QPointF(cx - width * 0.2, base - height * 0.6), QPointF(cx, base - height));
-    path.cubicTo(QPointF(cx + width * 0.1, base - height * 0.55), QPointF(cx + width, base - height * 0.45), QPointF(cx + width, base));
+    path.cubicTo(QPointF(cx - width, base - height * 0.5),
+                 QPointF(cx - width * 0.2, base - height * 0.6), QPointF(cx, base - height));
+    path.cubicTo(QPointF(cx + width * 0.1, base - height * 0.55),
+                 QPointF(cx + width, base - height * 0.45), QPointF(cx + width, base));
     path.closeSubpath();
 }
 
@@ -167,7 +174,8 @@ void topFuelCup(QPainter& p) {  // tall slim silver goblet with flames
     plinth(p, 98, 8, 20, kMarble.lighter(140));
     plaque(p, 110, 14);
     metal(p, lathe(88, 98, [](double y) { return 5 + (y - 88) * 1.2; }), kSilver);
-    metal(p, lathe(50, 90, [](double y) { return 3.0 + 1.2 * std::sin((y - 50) / 40 * M_PI * 3); }), kSilver);
+    metal(p, lathe(50, 90, [](double y) { return 3.0 + 1.2 * std::sin((y - 50) / 40 * M_PI * 3); }),
+          kSilver);
     QPainterPath flames;
     flameShape(flames, kCx - 9, 34, 30, 8);
     flameShape(flames, kCx + 9, 34, 26, 8);
@@ -192,9 +200,16 @@ void tCup(QPainter& p) {  // bronze trumpet cup on a fluted column
     const QPainterPath column = lathe(56, 100, [](double) { return 8.0; });
     metal(p, column, kBronze);
     p.setPen(QPen(kBronze.darker(220), 1.0));
-    for (double x = -5; x <= 5; x += 3.3) p.drawLine(QPointF(kCx + x, 58), QPointF(kCx + x, 98));
+    for (double x = -5; x <= 5; x += 3.3)
+        p.drawLine(QPointF(kCx + x, 58), QPointF(kCx + x, 98));
     metal(p, lathe(52, 58, [](double) { return 11.0; }), kBronze.lighter(110));
-    metal(p, lathe(10, 54, [](double y) { const double t = (y - 10) / 44; return 6.0 + 26.0 * std::pow(1.0 - t, 2.4); }), kBronze);
+    metal(p,
+          lathe(10, 54,
+                [](double y) {
+                    const double t = (y - 10) / 44;
+                    return 6.0 + 26.0 * std::pow(1.0 - t, 2.4);
+                }),
+          kBronze);
     metal(p, lathe(8, 12, [](double) { return 33.0; }), kBronze.lighter(120));
     sparkle(p, QPointF(kCx + 16, 16), 5);
 }
@@ -215,7 +230,14 @@ void bigCup(QPainter& p) {  // large silver loving cup with ear handles
     right.cubicTo(QPointF(kCx + 50, 10), QPointF(kCx + 52, 70), QPointF(kCx + 14, 66));
     handle(p, left, kSilver, 6);
     handle(p, right, kSilver, 6);
-    metal(p, lathe(20, 76, [](double y) { const double t = (y - 20) / 56; return 8.0 + 20.0 * std::sin((0.15 + 0.85 * t) * M_PI) * (1.0 - 0.3 * t) + (t < 0.1 ? 4 : 0); }), kSilver);
+    metal(p,
+          lathe(20, 76,
+                [](double y) {
+                    const double t = (y - 20) / 56;
+                    return 8.0 + 20.0 * std::sin((0.15 + 0.85 * t) * M_PI) * (1.0 - 0.3 * t) +
+                           (t < 0.1 ? 4 : 0);
+                }),
+          kSilver);
     metal(p, lathe(16, 22, [](double) { return 24.0; }), kSilver.lighter(108));
     p.setPen(QPen(QColor(120, 90, 10), 0.8));
     p.setBrush(goldGradient(40, 52));
@@ -224,7 +246,10 @@ void bigCup(QPainter& p) {  // large silver loving cup with ear handles
         const double a = -M_PI / 2 + i * M_PI / 5;
         const double r = i % 2 ? 4.0 : 9.0;
         const QPointF pt(kCx + r * std::cos(a), 47 + r * std::sin(a));
-        if (i == 0) star.moveTo(pt); else star.lineTo(pt);
+        if (i == 0)
+            star.moveTo(pt);
+        else
+            star.lineTo(pt);
     }
     star.closeSubpath();
     p.drawPath(star);
@@ -235,12 +260,19 @@ void worldCup(QPainter& p) {  // a gold globe on a flared column
     groundShadow(p, 34);
     plinth(p, 104, 18, 28, QColor(28, 60, 40));
     plaque(p, 109, 18);
-    metal(p, lathe(58, 104, [](double y) { const double t = (y - 58) / 46; return 7.0 + 10.0 * t * t + 3.0 * std::sin(t * M_PI); }), kGold);
+    metal(p,
+          lathe(58, 104,
+                [](double y) {
+                    const double t = (y - 58) / 46;
+                    return 7.0 + 10.0 * t * t + 3.0 * std::sin(t * M_PI);
+                }),
+          kGold);
     // Leaves cupping the globe.
     QPainterPath leaves;
     for (int side = -1; side <= 1; side += 2) {
         leaves.moveTo(kCx, 66);
-        leaves.cubicTo(QPointF(kCx + side * 10, 64), QPointF(kCx + side * 26, 50), QPointF(kCx + side * 30, 34));
+        leaves.cubicTo(QPointF(kCx + side * 10, 64), QPointF(kCx + side * 26, 50),
+                       QPointF(kCx + side * 30, 34));
         leaves.cubicTo(QPointF(kCx + side * 20, 48), QPointF(kCx + side * 8, 56), QPointF(kCx, 66));
     }
     metal(p, leaves, kGold);
@@ -255,12 +287,18 @@ void worldCup(QPainter& p) {  // a gold globe on a flared column
     p.setBrush(g);
     p.drawEllipse(c, r, r);
     p.save();
-    p.setClipPath([&] { QPainterPath s; s.addEllipse(c, r, r); return s; }());
+    p.setClipPath([&] {
+        QPainterPath s;
+        s.addEllipse(c, r, r);
+        return s;
+    }());
     p.setPen(QPen(QColor(120, 70, 0, 170), 1.0));
     p.setBrush(Qt::NoBrush);
-    for (double k : {0.35, 0.7}) p.drawEllipse(c, r * k, r);
+    for (double k : {0.35, 0.7})
+        p.drawEllipse(c, r * k, r);
     p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
-    for (double dy : {-12.0, 0.0, 12.0}) p.drawLine(QPointF(c.x() - r, c.y() + dy), QPointF(c.x() + r, c.y() + dy));
+    for (double dy : {-12.0, 0.0, 12.0})
+        p.drawLine(QPointF(c.x() - r, c.y() + dy), QPointF(c.x() + r, c.y() + dy));
     // Continents raised in a lighter gold.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 230, 120, 200));
@@ -304,17 +342,23 @@ void historicCup(QPainter& p) {  // an antique silver urn with a lid
     right.cubicTo(QPointF(kCx + 36, 36), QPointF(kCx + 30, 66), QPointF(kCx + 22, 70));
     handle(p, left, kSilver, 3.5);
     handle(p, right, kSilver, 3.5);
-    const QPainterPath urn = lathe(34, 84, [](double y) { const double t = (y - 34) / 50; return 12.0 + 14.0 * std::sin(t * M_PI) * (0.6 + 0.4 * t) - 6.0 * t * t; });
+    const QPainterPath urn = lathe(34, 84, [](double y) {
+        const double t = (y - 34) / 50;
+        return 12.0 + 14.0 * std::sin(t * M_PI) * (0.6 + 0.4 * t) - 6.0 * t * t;
+    });
     metal(p, urn, kSilver);
     p.save();
     p.setClipPath(urn);
     p.setPen(QPen(kSilver.darker(220), 1.0));
-    for (double y : {46.0, 72.0}) p.drawLine(QPointF(0, y), QPointF(kWidth, y));
+    for (double y : {46.0, 72.0})
+        p.drawLine(QPointF(0, y), QPointF(kWidth, y));
     p.setPen(QPen(kSilver.darker(170), 1.2));
-    for (double x = -20; x <= 20; x += 5) p.drawLine(QPointF(kCx + x, 74), QPointF(kCx + x * 0.8, 84));
+    for (double x = -20; x <= 20; x += 5)
+        p.drawLine(QPointF(kCx + x, 74), QPointF(kCx + x * 0.8, 84));
     p.restore();
     metal(p, lathe(24, 34, [](double y) { return 9.0 + (y - 24) * 0.5; }), kSilver);
-    metal(p, lathe(10, 26, [](double y) { return 2.0 + 3.5 * std::sin((y - 10) / 16 * M_PI); }), kSilver);
+    metal(p, lathe(10, 26, [](double y) { return 2.0 + 3.5 * std::sin((y - 10) / 16 * M_PI); }),
+          kSilver);
     sparkle(p, QPointF(kCx - 10, 52), 5);
 }
 
@@ -359,7 +403,8 @@ void rearWheelTrophy(QPainter& p) {  // a gold winged wheel on a column
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 16; ++i) {
         const double a = i * M_PI / 8;
-        p.drawLine(c + QPointF(19 * std::cos(a), 19 * std::sin(a)), c + QPointF(23 * std::cos(a), 23 * std::sin(a)));
+        p.drawLine(c + QPointF(19 * std::cos(a), 19 * std::sin(a)),
+                   c + QPointF(23 * std::cos(a), 23 * std::sin(a)));
     }
     sparkle(p, QPointF(c.x() - 14, c.y() - 14), 6);
 }
@@ -409,10 +454,12 @@ void tuneTrophy(QPainter& p) {  // a gold piston and connecting rod on a base
     p.setBrush(cylinderGradient(kCx - 14, kCx + 14, kSilver));
     p.drawEllipse(QPointF(kCx, 90), 13, 8);
     // The piston with ring grooves.
-    const QPainterPath piston = lathe(12, 58, [](double y) { return y < 16 ? 20.0 - (16 - y) * 0.8 : 21.0; });
+    const QPainterPath piston =
+        lathe(12, 58, [](double y) { return y < 16 ? 20.0 - (16 - y) * 0.8 : 21.0; });
     metal(p, piston, kGold);
     p.setPen(QPen(QColor(110, 60, 0), 1.4));
-    for (double y : {22.0, 27.0, 32.0}) p.drawLine(QPointF(kCx - 21, y), QPointF(kCx + 21, y));
+    for (double y : {22.0, 27.0, 32.0})
+        p.drawLine(QPointF(kCx - 21, y), QPointF(kCx + 21, y));
     p.setPen(QPen(QColor(90, 50, 0), 1.0));
     p.setBrush(cylinderGradient(kCx - 7, kCx + 7, kSilver));
     p.drawEllipse(QPointF(kCx, 44), 7, 7);
@@ -426,9 +473,15 @@ void tuneTrophy(QPainter& p) {  // a gold piston and connecting rod on a base
 
 void makeTrophies(const QDir& pokaalit) {
     const std::pair<const char*, void (*)(QPainter&)> trophies[] = {
-        {"smpokaali", smCup},          {"topfuelpokaali", topFuelCup},      {"tpokaali", tCup},
-        {"cuppokaali", bigCup},        {"MMPokaali", worldCup},             {"Pikkupokaali", smallCup},
-        {"Historicpokaali", historicCup}, {"Takapokaali", rearWheelTrophy}, {"Etupokaali", crystalTrophy},
+        {"smpokaali", smCup},
+        {"topfuelpokaali", topFuelCup},
+        {"tpokaali", tCup},
+        {"cuppokaali", bigCup},
+        {"MMPokaali", worldCup},
+        {"Pikkupokaali", smallCup},
+        {"Historicpokaali", historicCup},
+        {"Takapokaali", rearWheelTrophy},
+        {"Etupokaali", crystalTrophy},
         {"Tunepokaali", tuneTrophy},
     };
     for (const auto& [name, draw] : trophies) {

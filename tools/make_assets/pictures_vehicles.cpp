@@ -1,6 +1,6 @@
-// Car bodies seen from above, front pointing down, one per catalogue vehicle: kuvat/autot/<picture>.png,
-// 128x256 with alpha. Shape, size and details come from the catalogue data (name, weight, engine,
-// drive, price); the colour from a hash of the name.
+// Car bodies seen from above, front pointing down, one per catalogue vehicle:
+// kuvat/autot/<picture>.png, 128x256 with alpha. Shape, size and details come from the catalogue
+// data (name, weight, engine, drive, price); the colour from a hash of the name.
 
 #include "tools/make_assets/pictures_common.h"
 
@@ -22,8 +22,27 @@ constexpr int kHeight = 256;
 constexpr double kCx = kWidth / 2.0;
 
 enum class Kind {
-    sedan, hatch, estate, coupe, exotic, roadster, muscle, van, truck, pickup, jeep, suv, beetle,
-    hotrod, microcar, bike, tractor, mower, dragster, funny, racer
+    sedan,
+    hatch,
+    estate,
+    coupe,
+    exotic,
+    roadster,
+    muscle,
+    van,
+    truck,
+    pickup,
+    jeep,
+    suv,
+    beetle,
+    hotrod,
+    microcar,
+    bike,
+    tractor,
+    mower,
+    dragster,
+    funny,
+    racer
 };
 
 // Livery of the body.
@@ -44,18 +63,21 @@ struct Spec {
 
 std::string lower(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
-bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+bool has(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
 
 const QColor kPalette[] = {
-    QColor(222, 28, 28),   QColor(28, 92, 222),   QColor(255, 204, 20),  QColor(28, 168, 68),
-    QColor(255, 122, 18),  QColor(138, 52, 210),  QColor(20, 188, 222),  QColor(228, 40, 140),
-    QColor(238, 238, 238), QColor(38, 38, 44),    QColor(176, 186, 198), QColor(150, 214, 30),
-    QColor(26, 42, 128),   QColor(140, 20, 40),   QColor(0, 140, 136),   QColor(218, 168, 30),
-    QColor(96, 168, 240),  QColor(150, 84, 40),   QColor(226, 204, 150), QColor(22, 96, 52),
+    QColor(222, 28, 28),   QColor(28, 92, 222),  QColor(255, 204, 20),  QColor(28, 168, 68),
+    QColor(255, 122, 18),  QColor(138, 52, 210), QColor(20, 188, 222),  QColor(228, 40, 140),
+    QColor(238, 238, 238), QColor(38, 38, 44),   QColor(176, 186, 198), QColor(150, 214, 30),
+    QColor(26, 42, 128),   QColor(140, 20, 40),  QColor(0, 140, 136),   QColor(218, 168, 30),
+    QColor(96, 168, 240),  QColor(150, 84, 40),  QColor(226, 204, 150), QColor(22, 96, 52),
 };
 constexpr int kPaletteSize = static_cast<int>(sizeof(kPalette) / sizeof(kPalette[0]));
 
@@ -64,7 +86,8 @@ double smoothstep(double e0, double e1, double x) {
     return t * t * (3.0 - 2.0 * t);
 }
 
-// ---- classification ------------------------------------------------------------------------------
+// ---- classification
+// ------------------------------------------------------------------------------
 
 Spec describe(const vimmari::CarModel& car) {
     Spec s;
@@ -77,61 +100,126 @@ Spec describe(const vimmari::CarModel& car) {
     Rng rng(s.hash);
 
     const bool vEngine = has(engine, "v-8") || has(engine, "v-10");
-    const bool old = (car.shopVisibility & (vimmari::show::year1960 | vimmari::show::year1970)) != 0 &&
-                     (car.shopVisibility & (vimmari::show::year1980 | vimmari::show::year1990)) == 0;
+    const bool old =
+        (car.shopVisibility & (vimmari::show::year1960 | vimmari::show::year1970)) != 0 &&
+        (car.shopVisibility & (vimmari::show::year1980 | vimmari::show::year1990)) == 0;
 
-    if (picture == "Mopo") s.kind = Kind::bike;
-    else if (picture == "Mopoauto") s.kind = Kind::microcar;
-    else if (picture == "Traktori") s.kind = Kind::tractor;
-    else if (picture == "Murre") s.kind = Kind::mower;
-    else if (has(name, "top fuel")) s.kind = Kind::dragster;
-    else if (has(name, "funny")) s.kind = Kind::funny;
-    else if (has(name, "kupla")) s.kind = Kind::beetle;
-    else if (has(name, "touring") || has(name, " rc") || has(name, "consept car")) s.kind = Kind::racer;
-    else if (has(name, "rekka")) s.kind = Kind::truck;
-    else if (has(name, "van") || has(name, "security")) s.kind = Kind::van;
-    else if (has(name, "pickup") || has(name, "lava") || has(name, "el camino") || has(name, "caddy"))
+    if (picture == "Mopo")
+        s.kind = Kind::bike;
+    else if (picture == "Mopoauto")
+        s.kind = Kind::microcar;
+    else if (picture == "Traktori")
+        s.kind = Kind::tractor;
+    else if (picture == "Murre")
+        s.kind = Kind::mower;
+    else if (has(name, "top fuel"))
+        s.kind = Kind::dragster;
+    else if (has(name, "funny"))
+        s.kind = Kind::funny;
+    else if (has(name, "kupla"))
+        s.kind = Kind::beetle;
+    else if (has(name, "touring") || has(name, " rc") || has(name, "consept car"))
+        s.kind = Kind::racer;
+    else if (has(name, "rekka"))
+        s.kind = Kind::truck;
+    else if (has(name, "van") || has(name, "security"))
+        s.kind = Kind::van;
+    else if (has(name, "pickup") || has(name, "lava") || has(name, "el camino") ||
+             has(name, "caddy"))
         s.kind = Kind::pickup;
-    else if (has(name, "jeep")) s.kind = Kind::jeep;
-    else if (has(name, "range rover")) s.kind = Kind::suv;
-    else if (has(name, "hotrod")) s.kind = Kind::hotrod;
-    else if (has(name, "roadster")) s.kind = Kind::roadster;
-    else if (has(name, "ferrari") || has(name, "lamborghini") || has(name, "viper") || has(name, "maclaren") ||
-             has(name, "911") || has(name, "slk"))
+    else if (has(name, "jeep"))
+        s.kind = Kind::jeep;
+    else if (has(name, "range rover"))
+        s.kind = Kind::suv;
+    else if (has(name, "hotrod"))
+        s.kind = Kind::hotrod;
+    else if (has(name, "roadster"))
+        s.kind = Kind::roadster;
+    else if (has(name, "ferrari") || has(name, "lamborghini") || has(name, "viper") ||
+             has(name, "maclaren") || has(name, "911") || has(name, "slk"))
         s.kind = Kind::exotic;
-    else if (has(name, "farmari") || has(name, "volvo 240")) s.kind = Kind::estate;
-    else if (vEngine && weight >= 1500) s.kind = Kind::muscle;
-    else if (has(name, "celica") || has(name, "prelude") || has(name, "manta") || has(name, "coupe") ||
-             has(name, "m3") || has(name, "escort") || has(name, "ascona") || has(name, "camaro"))
+    else if (has(name, "farmari") || has(name, "volvo 240"))
+        s.kind = Kind::estate;
+    else if (vEngine && weight >= 1500)
+        s.kind = Kind::muscle;
+    else if (has(name, "celica") || has(name, "prelude") || has(name, "manta") ||
+             has(name, "coupe") || has(name, "m3") || has(name, "escort") || has(name, "ascona") ||
+             has(name, "camaro"))
         s.kind = Kind::coupe;
     else if (weight <= 1000 || has(name, "uno") || has(name, "golf") || has(name, "fiesta") ||
-             has(name, "205") || has(name, "clio") || has(name, "kadett") || has(name, "pt cruiser") ||
-             has(name, "9000") || has(name, "saab 900") || has(name, "corolla dx"))
+             has(name, "205") || has(name, "clio") || has(name, "kadett") ||
+             has(name, "pt cruiser") || has(name, "9000") || has(name, "saab 900") ||
+             has(name, "corolla dx"))
         s.kind = Kind::hatch;
-    else s.kind = Kind::sedan;
+    else
+        s.kind = Kind::sedan;
 
     // Size from the weight; the kind stretches it.
     double length = std::clamp(150.0 + (weight - 800) * 0.07, 140.0, 232.0);
     double width = std::clamp(74.0 + (weight - 800) * 0.018, 70.0, 98.0);
     switch (s.kind) {
-    case Kind::muscle: length = std::min(244.0, length + 16); width = std::min(104.0, width + 6); break;
-    case Kind::hatch: length -= 12; break;
-    case Kind::estate: length += 6; break;
-    case Kind::exotic: length = 196 + (weight - 1200) * 0.04; width = 98; break;
-    case Kind::van: length = weight >= 2500 ? 234 : 214; width = weight >= 2500 ? 100 : 94; break;
-    case Kind::truck: length = 248; width = 104; break;
-    case Kind::pickup: length = std::min(236.0, length + (vEngine ? 30 : 14)); width += vEngine ? 8 : 0; break;
-    case Kind::jeep: length = 172; width = 90; break;
-    case Kind::suv: length = 206; width = 96; break;
-    case Kind::beetle: length = 166; width = 82; break;
-    case Kind::hotrod: length = 214; width = 86; break;
-    case Kind::microcar: length = 116; width = 66; break;
-    case Kind::racer: width = std::min(100.0, width + 8); length = std::max(length, 176.0); break;
-    case Kind::roadster: length = std::max(170.0, length); break;
-    case Kind::funny: length = 232 + (weight - 1100) * 0.01; width = 96; break;
-    default: break;
+        case Kind::muscle:
+            length = std::min(244.0, length + 16);
+            width = std::min(104.0, width + 6);
+            break;
+        case Kind::hatch:
+            length -= 12;
+            break;
+        case Kind::estate:
+            length += 6;
+            break;
+        case Kind::exotic:
+            length = 196 + (weight - 1200) * 0.04;
+            width = 98;
+            break;
+        case Kind::van:
+            length = weight >= 2500 ? 234 : 214;
+            width = weight >= 2500 ? 100 : 94;
+            break;
+        case Kind::truck:
+            length = 248;
+            width = 104;
+            break;
+        case Kind::pickup:
+            length = std::min(236.0, length + (vEngine ? 30 : 14));
+            width += vEngine ? 8 : 0;
+            break;
+        case Kind::jeep:
+            length = 172;
+            width = 90;
+            break;
+        case Kind::suv:
+            length = 206;
+            width = 96;
+            break;
+        case Kind::beetle:
+            length = 166;
+            width = 82;
+            break;
+        case Kind::hotrod:
+            length = 214;
+            width = 86;
+            break;
+        case Kind::microcar:
+            length = 116;
+            width = 66;
+            break;
+        case Kind::racer:
+            width = std::min(100.0, width + 8);
+            length = std::max(length, 176.0);
+            break;
+        case Kind::roadster:
+            length = std::max(170.0, length);
+            break;
+        case Kind::funny:
+            length = 232 + (weight - 1100) * 0.01;
+            width = 96;
+            break;
+        default:
+            break;
     }
-    if (has(name, "mini") || has(name, "fiat 600") || has(name, "fiat 127")) length -= 10;
+    if (has(name, "mini") || has(name, "fiat 600") || has(name, "fiat 127"))
+        length -= 10;
     s.length = length;
     s.width = width;
 
@@ -142,36 +230,51 @@ Spec describe(const vimmari::CarModel& car) {
     const bool racing = s.kind == Kind::racer || s.kind == Kind::funny || s.kind == Kind::dragster;
     const bool turbo = !turboCode.empty();
     const bool charger = has(turboCode, "remmiahto") || has(turboCode, "kisa");
-    s.chromeBumpers = old || has(name, "amazon") || has(name, "mercury") || has(name, "starchief") ||
-                      has(name, "saab 96") || has(name, "chevrolet coupe");
+    s.chromeBumpers = old || has(name, "amazon") || has(name, "mercury") ||
+                      has(name, "starchief") || has(name, "saab 96") ||
+                      has(name, "chevrolet coupe");
     s.roundLights = old || has(name, "mini") || has(name, "kupla") || has(name, "jeep") ||
                     has(name, "amazon") || s.kind == Kind::beetle || s.kind == Kind::hotrod;
     s.blower = charger && s.kind != Kind::exotic;
-    s.scoop = !s.blower && vEngine && s.kind != Kind::exotic && s.kind != Kind::van && s.kind != Kind::truck;
+    s.scoop = !s.blower && vEngine && s.kind != Kind::exotic && s.kind != Kind::van &&
+              s.kind != Kind::truck;
     s.vents = turbo && !s.blower;
-    s.wing = racing || (s.kind == Kind::exotic && (has(name, "lamborghini") || has(name, "maclaren") ||
-                                                   has(name, "viper") || has(name, "911")));
-    s.lip = !s.wing && (turbo || car.price >= 40000) && s.kind != Kind::van && s.kind != Kind::truck &&
-            s.kind != Kind::pickup && s.kind != Kind::roadster;
+    s.wing =
+        racing || (s.kind == Kind::exotic && (has(name, "lamborghini") || has(name, "maclaren") ||
+                                              has(name, "viper") || has(name, "911")));
+    s.lip = !s.wing && (turbo || car.price >= 40000) && s.kind != Kind::van &&
+            s.kind != Kind::truck && s.kind != Kind::pickup && s.kind != Kind::roadster;
     s.racerBody = racing || has(name, "special");
     s.number = racing || has(name, "special");
     s.raceNumber = car.catalogueNumber;
     s.exhausts = vEngine || turbo;
     s.lightBar = has(name, "security");
-    s.roofRack = s.kind == Kind::estate || s.kind == Kind::suv || (s.kind == Kind::sedan && rng.chance(0.1));
-    s.sunroof = (s.kind == Kind::sedan || s.kind == Kind::coupe || s.kind == Kind::hatch) && !s.roofRack &&
-                (s.hash >> 20) % 4 == 0;
+    s.roofRack =
+        s.kind == Kind::estate || s.kind == Kind::suv || (s.kind == Kind::sedan && rng.chance(0.1));
+    s.sunroof = (s.kind == Kind::sedan || s.kind == Kind::coupe || s.kind == Kind::hatch) &&
+                !s.roofRack && (s.hash >> 20) % 4 == 0;
 
     // Livery: muscle cars and racers get stripes, old cars two tones, the rest by chance.
     const int pick = static_cast<int>((s.hash >> 13) % 7);
-    if (s.kind == Kind::muscle) s.stripes = pick % 3 == 0 ? Stripes::flames : (pick % 3 == 1 ? Stripes::twin : Stripes::wide);
-    else if (s.kind == Kind::funny || s.kind == Kind::hotrod) s.stripes = pick % 2 == 0 ? Stripes::flames : Stripes::twin;
-    else if (s.kind == Kind::racer) s.stripes = pick % 2 == 0 ? Stripes::diagonal : Stripes::twin;
-    else if (old) s.stripes = pick % 2 == 0 ? Stripes::twoTone : Stripes::none;
-    else if (car.price >= 30000) s.stripes = pick < 3 ? Stripes::twin : (pick < 5 ? Stripes::side : Stripes::none);
-    else s.stripes = pick == 0 ? Stripes::side : (pick == 1 ? Stripes::twoTone : (pick == 2 ? Stripes::wide : Stripes::none));
-    if (s.kind == Kind::van || s.kind == Kind::truck) s.stripes = pick % 2 == 0 ? Stripes::side : Stripes::diagonal;
-    if (car.drive == vimmari::Drive::front && s.stripes == Stripes::flames) s.stripes = Stripes::twin;
+    if (s.kind == Kind::muscle)
+        s.stripes =
+            pick % 3 == 0 ? Stripes::flames : (pick % 3 == 1 ? Stripes::twin : Stripes::wide);
+    else if (s.kind == Kind::funny || s.kind == Kind::hotrod)
+        s.stripes = pick % 2 == 0 ? Stripes::flames : Stripes::twin;
+    else if (s.kind == Kind::racer)
+        s.stripes = pick % 2 == 0 ? Stripes::diagonal : Stripes::twin;
+    else if (old)
+        s.stripes = pick % 2 == 0 ? Stripes::twoTone : Stripes::none;
+    else if (car.price >= 30000)
+        s.stripes = pick < 3 ? Stripes::twin : (pick < 5 ? Stripes::side : Stripes::none);
+    else
+        s.stripes = pick == 0 ? Stripes::side
+                              : (pick == 1 ? Stripes::twoTone
+                                           : (pick == 2 ? Stripes::wide : Stripes::none));
+    if (s.kind == Kind::van || s.kind == Kind::truck)
+        s.stripes = pick % 2 == 0 ? Stripes::side : Stripes::diagonal;
+    if (car.drive == vimmari::Drive::front && s.stripes == Stripes::flames)
+        s.stripes = Stripes::twin;
     return s;
 }
 
@@ -179,7 +282,8 @@ Spec describe(const vimmari::CarModel& car) {
 void applyColours(Spec& s) {
     s.paint = kPalette[s.paintIndex];
     int accentIndex = static_cast<int>((s.hash >> 8) % kPaletteSize);
-    if (accentIndex == s.paintIndex) accentIndex = (accentIndex + 7) % kPaletteSize;
+    if (accentIndex == s.paintIndex)
+        accentIndex = (accentIndex + 7) % kPaletteSize;
     s.accent = kPalette[accentIndex];
     const double paintLight = s.paint.lightnessF(), accentLight = s.accent.lightnessF();
     if (std::abs(paintLight - accentLight) < 0.2)
@@ -211,9 +315,13 @@ struct Body {
         h -= waist * std::exp(-std::pow((t - 0.5) * L / (L * 0.18), 2.0));
         return h;
     }
-    double half(double t) const { return raw(t) - cornerCut(t * length(), cornerRear) - cornerCut((1 - t) * length(), cornerFront); }
+    double half(double t) const {
+        return raw(t) - cornerCut(t * length(), cornerRear) -
+               cornerCut((1 - t) * length(), cornerFront);
+    }
     static double cornerCut(double d, double r) {
-        if (d >= r) return 0.0;
+        if (d >= r)
+            return 0.0;
         const double e = r - d;
         return r - std::sqrt(std::max(0.0, r * r - e * e));
     }
@@ -221,12 +329,13 @@ struct Body {
 
 // A shape symmetric about the centre line between stations t0 and t1 of a body, with a given
 // half width, rounded ends of radius r0 / r1 and end arcs that bulge by b0 (up) and b1 (down).
-QPainterPath symmetricShape(double y0, double y1, const std::function<double(double)>& halfWidth, double r0,
-                            double r1, double b0, double b1, int samples = 64) {
+QPainterPath symmetricShape(double y0, double y1, const std::function<double(double)>& halfWidth,
+                            double r0, double r1, double b0, double b1, int samples = 64) {
     QPolygonF right, left;
     for (int i = 0; i <= samples; ++i) {
         const double yy = y0 + (y1 - y0) * i / samples;
-        const double h = std::max(0.0, halfWidth(yy) - Body::cornerCut(yy - y0, r0) - Body::cornerCut(y1 - yy, r1));
+        const double h = std::max(
+            0.0, halfWidth(yy) - Body::cornerCut(yy - y0, r0) - Body::cornerCut(y1 - yy, r1));
         right << QPointF(kCx + h, yy);
         left << QPointF(kCx - h, yy);
     }
@@ -237,7 +346,8 @@ QPainterPath symmetricShape(double y0, double y1, const std::function<double(dou
         const double u = hEnd1 > 0 ? x / hEnd1 : 0;
         outline << QPointF(kCx + x, y1 + b1 * (1 - u * u));
     }
-    for (int i = samples; i >= 0; --i) outline << left[i];
+    for (int i = samples; i >= 0; --i)
+        outline << left[i];
     const double hEnd0 = right.first().x() - kCx;
     for (int j = 1; j < 16; ++j) {
         const double x = -hEnd0 * (1.0 - 2.0 * j / 16.0);
@@ -251,8 +361,9 @@ QPainterPath symmetricShape(double y0, double y1, const std::function<double(dou
 }
 
 QPainterPath bodyPath(const Body& b) {
-    return symmetricShape(b.top, b.bottom, [&](double yy) { return b.raw(b.t(yy)); }, b.cornerRear, b.cornerFront,
-                          b.tailBulge, b.noseBulge, 96);
+    return symmetricShape(
+        b.top, b.bottom, [&](double yy) { return b.raw(b.t(yy)); }, b.cornerRear, b.cornerFront,
+        b.tailBulge, b.noseBulge, 96);
 }
 
 QPainterPath roundedRect(const QRectF& r, double radius) {
@@ -303,14 +414,16 @@ void drawTyre(QPainter& p, const QRectF& r, bool tread, const QColor& base = QCo
     if (tread) {
         p.setClipPath(roundedRect(r.adjusted(1, 1, -1, -1), radius));
         p.setPen(QPen(QColor(0, 0, 0, 150), 1.2));
-        for (double yy = r.top() + 2; yy < r.bottom(); yy += 3.2) p.drawLine(QPointF(r.left(), yy), QPointF(r.right(), yy));
+        for (double yy = r.top() + 2; yy < r.bottom(); yy += 3.2)
+            p.drawLine(QPointF(r.left(), yy), QPointF(r.right(), yy));
         p.setPen(QPen(QColor(90, 90, 96, 120), 0.8));
         p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
     }
     p.restore();
 }
 
-void drawShadow(QPainter& p, const QPainterPath& silhouette, double dx = 3, double dy = 4, int alpha = 110) {
+void drawShadow(QPainter& p, const QPainterPath& silhouette, double dx = 3, double dy = 4,
+                int alpha = 110) {
     QImage layer = newSprite(kWidth, kHeight);
     {
         QPainter lp(&layer);
@@ -344,8 +457,10 @@ void drawGlass(QPainter& p, const QPainterPath& glass) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 55));
     QPolygonF band;
-    band << QPointF(r.left() + r.width() * 0.15, r.bottom()) << QPointF(r.left() + r.width() * 0.45, r.top())
-         << QPointF(r.left() + r.width() * 0.60, r.top()) << QPointF(r.left() + r.width() * 0.30, r.bottom());
+    band << QPointF(r.left() + r.width() * 0.15, r.bottom())
+         << QPointF(r.left() + r.width() * 0.45, r.top())
+         << QPointF(r.left() + r.width() * 0.60, r.top())
+         << QPointF(r.left() + r.width() * 0.30, r.bottom());
     p.drawPolygon(band);
     p.setBrush(QColor(255, 255, 255, 30));
     band.translate(r.width() * 0.42, 0);
@@ -363,7 +478,9 @@ void drawNumber(QPainter& p, const QPointF& centre, double radius, int number, c
     p.drawEllipse(centre, radius - 2.0, radius - 2.0);
     const QString text = QString::number(number);
     const double size = radius * (text.size() > 2 ? 0.85 : (text.size() > 1 ? 1.05 : 1.3));
-    const QPainterPath digits = textPath(text, gameFont(size), QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
+    const QPainterPath digits =
+        textPath(text, gameFont(size),
+                 QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(15, 15, 20));
     p.drawPath(digits);
@@ -382,16 +499,18 @@ QPainterPath flamePath(double left, double right, double baseY, double length, R
         const double centreBias = 1.0 - std::abs((i + 0.5) / tongues - 0.5);
         const double li = length * rng.range(0.55, 0.8) * (0.7 + 0.5 * centreBias);
         const double tipX = x0 + w * rng.range(0.1, 0.4);
-        path.cubicTo(QPointF(x0, baseY - li * 0.4), QPointF(x0 + w * 0.5, baseY - li * 0.8), QPointF(tipX, baseY - li));
-        path.cubicTo(QPointF(x0 + w * 0.9, baseY - li * 0.7), QPointF(x0 + w * 0.7, baseY - li * 0.3),
-                     QPointF(x0 + w, baseY - li * 0.3));
+        path.cubicTo(QPointF(x0, baseY - li * 0.4), QPointF(x0 + w * 0.5, baseY - li * 0.8),
+                     QPointF(tipX, baseY - li));
+        path.cubicTo(QPointF(x0 + w * 0.9, baseY - li * 0.7),
+                     QPointF(x0 + w * 0.7, baseY - li * 0.3), QPointF(x0 + w, baseY - li * 0.3));
     }
     path.lineTo(right, baseY + 20);
     path.closeSubpath();
     return path;
 }
 
-void drawFlames(QPainter& p, const QPainterPath& clip, double left, double right, double baseY, double length, Rng& rng) {
+void drawFlames(QPainter& p, const QPainterPath& clip, double left, double right, double baseY,
+                double length, Rng& rng) {
     p.save();
     p.setClipPath(clip, Qt::IntersectClip);
     const QPainterPath outer = flamePath(left, right, baseY, length, rng);
@@ -424,7 +543,8 @@ void drawBlower(QPainter& p, const QPointF& centre, double w, double h, bool big
     for (double yy = base.top() + 4; yy < base.bottom() - 2; yy += 4)
         p.drawLine(QPointF(base.left() + 2, yy), QPointF(base.right() - 2, yy));
     // The injector hat with butterflies.
-    const QRectF hat(centre.x() - w * 0.36, centre.y() - h * (big ? 0.42 : 0.3), w * 0.72, h * (big ? 0.84 : 0.6));
+    const QRectF hat(centre.x() - w * 0.36, centre.y() - h * (big ? 0.42 : 0.3), w * 0.72,
+                     h * (big ? 0.84 : 0.6));
     p.setPen(QPen(QColor(10, 10, 12), 1.0));
     p.setBrush(cylinderGradient(hat.left(), hat.right(), QColor(40, 40, 46)));
     p.drawRoundedRect(hat, 3, 3);
@@ -458,7 +578,8 @@ void drawScoop(QPainter& p, const QPointF& centre, double w, double h, const QCo
     p.restore();
 }
 
-void drawWing(QPainter& p, double y, double halfSpan, double depth, const QColor& colour, const QColor& plates) {
+void drawWing(QPainter& p, double y, double halfSpan, double depth, const QColor& colour,
+              const QColor& plates) {
     p.save();
     const QRectF wing(kCx - halfSpan, y, 2 * halfSpan, depth);
     p.setPen(Qt::NoPen);
@@ -485,8 +606,10 @@ void drawHeadlight(QPainter& p, const QRectF& r, bool round) {
     g.setColorAt(1.0, QColor(190, 180, 120));
     p.setPen(QPen(QColor(60, 60, 60), 0.8));
     p.setBrush(g);
-    if (round) p.drawEllipse(r);
-    else p.drawRoundedRect(r, 1.5, 1.5);
+    if (round)
+        p.drawEllipse(r);
+    else
+        p.drawRoundedRect(r, 1.5, 1.5);
 }
 
 void drawTaillight(QPainter& p, const QRectF& r) {
@@ -509,7 +632,8 @@ void drawChromeBar(QPainter& p, const QRectF& r) {
     p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
 }
 
-// ---- the ordinary car -----------------------------------------------------------------------------
+// ---- the ordinary car
+// -----------------------------------------------------------------------------
 
 struct Layout {
     double glass0, roof0, roof1, glass1;  // rear window start, roof, windscreen base (stations)
@@ -519,33 +643,45 @@ struct Layout {
 
 Layout layoutFor(Kind kind) {
     switch (kind) {
-    case Kind::hatch: return {0.05, 0.14, 0.52, 0.66};
-    case Kind::estate: return {0.03, 0.09, 0.56, 0.67};
-    case Kind::coupe: return {0.16, 0.33, 0.54, 0.67};
-    case Kind::exotic: return {0.30, 0.38, 0.55, 0.70};
-    case Kind::muscle: return {0.22, 0.33, 0.52, 0.62};
-    case Kind::van: return {0.01, 0.04, 0.76, 0.87};
-    case Kind::suv: return {0.02, 0.07, 0.60, 0.70};
-    case Kind::pickup: {
-        Layout l{0.42, 0.45, 0.60, 0.70};
-        l.bed = 0.40;
-        return l;
-    }
-    case Kind::microcar: return {0.03, 0.12, 0.48, 0.72};
-    case Kind::beetle: return {0.22, 0.30, 0.55, 0.66};
-    case Kind::roadster: {
-        Layout l{0.34, 0.36, 0.58, 0.66};
-        l.open = true;
-        return l;
-    }
-    case Kind::jeep: {
-        Layout l{0.10, 0.12, 0.55, 0.60};
-        l.open = true;
-        return l;
-    }
-    case Kind::funny: return {0.28, 0.34, 0.44, 0.54};
-    case Kind::racer: return {0.17, 0.26, 0.52, 0.66};
-    default: return {0.18, 0.30, 0.54, 0.68};
+        case Kind::hatch:
+            return {0.05, 0.14, 0.52, 0.66};
+        case Kind::estate:
+            return {0.03, 0.09, 0.56, 0.67};
+        case Kind::coupe:
+            return {0.16, 0.33, 0.54, 0.67};
+        case Kind::exotic:
+            return {0.30, 0.38, 0.55, 0.70};
+        case Kind::muscle:
+            return {0.22, 0.33, 0.52, 0.62};
+        case Kind::van:
+            return {0.01, 0.04, 0.76, 0.87};
+        case Kind::suv:
+            return {0.02, 0.07, 0.60, 0.70};
+        case Kind::pickup: {
+            Layout l{0.42, 0.45, 0.60, 0.70};
+            l.bed = 0.40;
+            return l;
+        }
+        case Kind::microcar:
+            return {0.03, 0.12, 0.48, 0.72};
+        case Kind::beetle:
+            return {0.22, 0.30, 0.55, 0.66};
+        case Kind::roadster: {
+            Layout l{0.34, 0.36, 0.58, 0.66};
+            l.open = true;
+            return l;
+        }
+        case Kind::jeep: {
+            Layout l{0.10, 0.12, 0.55, 0.60};
+            l.open = true;
+            return l;
+        }
+        case Kind::funny:
+            return {0.28, 0.34, 0.44, 0.54};
+        case Kind::racer:
+            return {0.17, 0.26, 0.52, 0.66};
+        default:
+            return {0.18, 0.30, 0.54, 0.68};
     }
 }
 
@@ -556,30 +692,112 @@ Body bodyFor(const Spec& s) {
     b.bottom = kHeight / 2.0 + s.length / 2.0 - 4;
     const double w = s.width;
     switch (s.kind) {
-    case Kind::hatch: b.cornerRear = w * 0.14; b.cornerFront = w * 0.2; b.tRear = 0.17; b.tFront = 0.82; break;
-    case Kind::estate: b.cornerRear = w * 0.1; b.cornerFront = w * 0.16; break;
-    case Kind::coupe: b.cornerRear = w * 0.18; b.cornerFront = w * 0.22; b.waist = 2; b.frontTaper = 0.08; break;
-    case Kind::exotic:
-        b.cornerRear = w * 0.14; b.cornerFront = w * 0.3; b.frontTaper = 0.16; b.arch = 3; b.waist = 3;
-        b.noseBulge = 6; b.tRear = 0.2; b.tFront = 0.82;
-        break;
-    case Kind::muscle: b.cornerRear = w * 0.1; b.cornerFront = w * 0.12; b.arch = 2; b.tRear = 0.18; b.tFront = 0.8; break;
-    case Kind::van: b.cornerRear = w * 0.08; b.cornerFront = w * 0.22; b.tailBulge = 1; b.tRear = 0.2; b.tFront = 0.84; break;
-    case Kind::suv: b.cornerRear = w * 0.1; b.cornerFront = w * 0.14; b.tailBulge = 1; b.noseBulge = 2; b.arch = 2; break;
-    case Kind::pickup: b.cornerRear = w * 0.06; b.cornerFront = w * 0.16; b.tRear = 0.18; b.tFront = 0.82; break;
-    case Kind::jeep: b.cornerRear = w * 0.08; b.cornerFront = w * 0.1; b.arch = 4; b.archLength = 18; b.tRear = 0.2; b.tFront = 0.8; break;
-    case Kind::microcar: b.cornerRear = w * 0.2; b.cornerFront = w * 0.3; b.tRear = 0.2; b.tFront = 0.8; break;
-    case Kind::beetle:
-        b.cornerRear = w * 0.42; b.cornerFront = w * 0.42; b.arch = 7; b.archLength = 20; b.waist = 5;
-        b.tRear = 0.2; b.tFront = 0.8; b.noseBulge = 6; b.tailBulge = 5; b.frontTaper = 0.1;
-        break;
-    case Kind::roadster: b.cornerRear = w * 0.2; b.cornerFront = w * 0.28; b.arch = 2; b.waist = 3; b.frontTaper = 0.1; break;
-    case Kind::funny:
-        b.cornerRear = w * 0.1; b.cornerFront = w * 0.28; b.frontTaper = 0.38; b.rearTaper = 0.0; b.arch = 2;
-        b.tRear = 0.2; b.tFront = 0.83; b.noseBulge = 7;
-        break;
-    case Kind::racer: b.cornerRear = w * 0.14; b.cornerFront = w * 0.2; b.arch = 5; b.archLength = 20; break;
-    default: b.cornerRear = w * 0.14; b.cornerFront = w * 0.18; break;
+        case Kind::hatch:
+            b.cornerRear = w * 0.14;
+            b.cornerFront = w * 0.2;
+            b.tRear = 0.17;
+            b.tFront = 0.82;
+            break;
+        case Kind::estate:
+            b.cornerRear = w * 0.1;
+            b.cornerFront = w * 0.16;
+            break;
+        case Kind::coupe:
+            b.cornerRear = w * 0.18;
+            b.cornerFront = w * 0.22;
+            b.waist = 2;
+            b.frontTaper = 0.08;
+            break;
+        case Kind::exotic:
+            b.cornerRear = w * 0.14;
+            b.cornerFront = w * 0.3;
+            b.frontTaper = 0.16;
+            b.arch = 3;
+            b.waist = 3;
+            b.noseBulge = 6;
+            b.tRear = 0.2;
+            b.tFront = 0.82;
+            break;
+        case Kind::muscle:
+            b.cornerRear = w * 0.1;
+            b.cornerFront = w * 0.12;
+            b.arch = 2;
+            b.tRear = 0.18;
+            b.tFront = 0.8;
+            break;
+        case Kind::van:
+            b.cornerRear = w * 0.08;
+            b.cornerFront = w * 0.22;
+            b.tailBulge = 1;
+            b.tRear = 0.2;
+            b.tFront = 0.84;
+            break;
+        case Kind::suv:
+            b.cornerRear = w * 0.1;
+            b.cornerFront = w * 0.14;
+            b.tailBulge = 1;
+            b.noseBulge = 2;
+            b.arch = 2;
+            break;
+        case Kind::pickup:
+            b.cornerRear = w * 0.06;
+            b.cornerFront = w * 0.16;
+            b.tRear = 0.18;
+            b.tFront = 0.82;
+            break;
+        case Kind::jeep:
+            b.cornerRear = w * 0.08;
+            b.cornerFront = w * 0.1;
+            b.arch = 4;
+            b.archLength = 18;
+            b.tRear = 0.2;
+            b.tFront = 0.8;
+            break;
+        case Kind::microcar:
+            b.cornerRear = w * 0.2;
+            b.cornerFront = w * 0.3;
+            b.tRear = 0.2;
+            b.tFront = 0.8;
+            break;
+        case Kind::beetle:
+            b.cornerRear = w * 0.42;
+            b.cornerFront = w * 0.42;
+            b.arch = 7;
+            b.archLength = 20;
+            b.waist = 5;
+            b.tRear = 0.2;
+            b.tFront = 0.8;
+            b.noseBulge = 6;
+            b.tailBulge = 5;
+            b.frontTaper = 0.1;
+            break;
+        case Kind::roadster:
+            b.cornerRear = w * 0.2;
+            b.cornerFront = w * 0.28;
+            b.arch = 2;
+            b.waist = 3;
+            b.frontTaper = 0.1;
+            break;
+        case Kind::funny:
+            b.cornerRear = w * 0.1;
+            b.cornerFront = w * 0.28;
+            b.frontTaper = 0.38;
+            b.rearTaper = 0.0;
+            b.arch = 2;
+            b.tRear = 0.2;
+            b.tFront = 0.83;
+            b.noseBulge = 7;
+            break;
+        case Kind::racer:
+            b.cornerRear = w * 0.14;
+            b.cornerFront = w * 0.2;
+            b.arch = 5;
+            b.archLength = 20;
+            break;
+        default:
+            b.cornerRear = w * 0.14;
+            b.cornerFront = w * 0.18;
+            break;
     }
     return b;
 }
@@ -592,17 +810,46 @@ Wheels wheelsFor(const Spec& s) {
     const double scale = s.length / 190.0;
     Wheels w{30 * scale, 12, 30 * scale, 12, 4.5, 4.5};
     switch (s.kind) {
-    case Kind::muscle: w.rearWidth = 15; w.rearLength *= 1.08; break;
-    case Kind::exotic: w.rearWidth = 16; w.frontWidth = 13; break;
-    case Kind::racer: w.rearWidth = 15; w.frontWidth = 14; w.peekFront = w.peekRear = 2.5; break;
-    case Kind::funny:
-        w.rearWidth = 22; w.rearLength = 54; w.frontWidth = 9; w.frontLength = 28; w.peekRear = 8; w.peekFront = 2;
-        break;
-    case Kind::jeep: case Kind::suv: w.frontWidth = w.rearWidth = 15; w.frontLength = w.rearLength = 36; w.peekFront = w.peekRear = 4; break;
-    case Kind::van: w.frontWidth = w.rearWidth = 13; break;
-    case Kind::microcar: w.frontLength = w.rearLength = 20; w.frontWidth = w.rearWidth = 9; w.peekFront = w.peekRear = 2; break;
-    case Kind::beetle: w.peekFront = w.peekRear = 1.5; break;
-    default: break;
+        case Kind::muscle:
+            w.rearWidth = 15;
+            w.rearLength *= 1.08;
+            break;
+        case Kind::exotic:
+            w.rearWidth = 16;
+            w.frontWidth = 13;
+            break;
+        case Kind::racer:
+            w.rearWidth = 15;
+            w.frontWidth = 14;
+            w.peekFront = w.peekRear = 2.5;
+            break;
+        case Kind::funny:
+            w.rearWidth = 22;
+            w.rearLength = 54;
+            w.frontWidth = 9;
+            w.frontLength = 28;
+            w.peekRear = 8;
+            w.peekFront = 2;
+            break;
+        case Kind::jeep:
+        case Kind::suv:
+            w.frontWidth = w.rearWidth = 15;
+            w.frontLength = w.rearLength = 36;
+            w.peekFront = w.peekRear = 4;
+            break;
+        case Kind::van:
+            w.frontWidth = w.rearWidth = 13;
+            break;
+        case Kind::microcar:
+            w.frontLength = w.rearLength = 20;
+            w.frontWidth = w.rearWidth = 9;
+            w.peekFront = w.peekRear = 2;
+            break;
+        case Kind::beetle:
+            w.peekFront = w.peekRear = 1.5;
+            break;
+        default:
+            break;
     }
     return w;
 }
@@ -636,13 +883,17 @@ void drawCar(QPainter& p, const Spec& s) {
 
     // Shadow, wheels, body.
     QPainterPath silhouette = body;
-    for (const QRectF& r : wheels) silhouette.addRoundedRect(r, 3, 3);
-    if (s.wing) silhouette.addRect(QRectF(kCx - b.width / 2 - 2, b.top - 2, b.width + 4, 14));
+    for (const QRectF& r : wheels)
+        silhouette.addRoundedRect(r, 3, 3);
+    if (s.wing)
+        silhouette.addRect(QRectF(kCx - b.width / 2 - 2, b.top - 2, b.width + 4, 14));
     drawShadow(p, silhouette.simplified());
-    for (const QRectF& r : wheels) drawTyre(p, r, s.kind != Kind::funny);
+    for (const QRectF& r : wheels)
+        drawTyre(p, r, s.kind != Kind::funny);
     fillShaded(p, body, s.paint);
 
-    const double yG0 = b.y(lay.glass0), yR0 = b.y(lay.roof0), yR1 = b.y(lay.roof1), yG1 = b.y(lay.glass1);
+    const double yG0 = b.y(lay.glass0), yR0 = b.y(lay.roof0), yR1 = b.y(lay.roof1),
+                 yG1 = b.y(lay.glass1);
     const double inset = std::max(5.0, b.width * 0.085);
     auto glassHalf = [&](double yy) { return b.half(b.t(yy)) - inset; };
     const double sideGlass = s.kind == Kind::van || s.kind == Kind::suv ? 4.0 : 5.0;
@@ -655,44 +906,48 @@ void drawCar(QPainter& p, const Spec& s) {
         p.setPen(Qt::NoPen);
         const QColor a = withAlpha(s.accent, 235);
         switch (s.stripes) {
-        case Stripes::twin:
-            p.setBrush(a);
-            p.drawRect(QRectF(kCx - 11, y0, 8, y1 - y0));
-            p.drawRect(QRectF(kCx + 3, y0, 8, y1 - y0));
-            break;
-        case Stripes::wide:
-            p.setBrush(a);
-            p.drawRect(QRectF(kCx - 13, y0, 26, y1 - y0));
-            p.setBrush(withAlpha(s.paint, 255));
-            p.drawRect(QRectF(kCx - 1.2, y0, 2.4, y1 - y0));
-            break;
-        case Stripes::side: {
-            p.setBrush(a);
-            const double x = b.width / 2 - 8;
-            p.drawRect(QRectF(kCx - x - 1, y0, 4, y1 - y0));
-            p.drawRect(QRectF(kCx + x - 3, y0, 4, y1 - y0));
-            break;
-        }
-        case Stripes::diagonal: {
-            p.setBrush(a);
-            QPolygonF band;
-            const double mid = b.y(0.62);
-            band << QPointF(0, mid + 40) << QPointF(kWidth, mid - 20) << QPointF(kWidth, mid + 2) << QPointF(0, mid + 62);
-            p.drawPolygon(band);
-            p.setBrush(withAlpha(s.accent.lighter(160), 200));
-            band.translate(0, 26);
-            QPolygonF thin;
-            thin << band[0] << band[1] << QPointF(kWidth, band[1].y() + 5) << QPointF(0, band[0].y() + 5);
-            p.drawPolygon(thin);
-            break;
-        }
-        default: break;
+            case Stripes::twin:
+                p.setBrush(a);
+                p.drawRect(QRectF(kCx - 11, y0, 8, y1 - y0));
+                p.drawRect(QRectF(kCx + 3, y0, 8, y1 - y0));
+                break;
+            case Stripes::wide:
+                p.setBrush(a);
+                p.drawRect(QRectF(kCx - 13, y0, 26, y1 - y0));
+                p.setBrush(withAlpha(s.paint, 255));
+                p.drawRect(QRectF(kCx - 1.2, y0, 2.4, y1 - y0));
+                break;
+            case Stripes::side: {
+                p.setBrush(a);
+                const double x = b.width / 2 - 8;
+                p.drawRect(QRectF(kCx - x - 1, y0, 4, y1 - y0));
+                p.drawRect(QRectF(kCx + x - 3, y0, 4, y1 - y0));
+                break;
+            }
+            case Stripes::diagonal: {
+                p.setBrush(a);
+                QPolygonF band;
+                const double mid = b.y(0.62);
+                band << QPointF(0, mid + 40) << QPointF(kWidth, mid - 20)
+                     << QPointF(kWidth, mid + 2) << QPointF(0, mid + 62);
+                p.drawPolygon(band);
+                p.setBrush(withAlpha(s.accent.lighter(160), 200));
+                band.translate(0, 26);
+                QPolygonF thin;
+                thin << band[0] << band[1] << QPointF(kWidth, band[1].y() + 5)
+                     << QPointF(0, band[0].y() + 5);
+                p.drawPolygon(thin);
+                break;
+            }
+            default:
+                break;
         }
         p.restore();
     };
     stripesOn(body, b.top - 10, b.bottom + 10);
     if (s.stripes == Stripes::flames) {
-        drawFlames(p, body, kCx - b.width / 2, kCx + b.width / 2, b.bottom + 6, (b.bottom - yG1) * 1.25, rng);
+        drawFlames(p, body, kCx - b.width / 2, kCx + b.width / 2, b.bottom + 6,
+                   (b.bottom - yG1) * 1.25, rng);
     }
 
     // Panel lines of the bonnet and boot.
@@ -701,8 +956,10 @@ void drawCar(QPainter& p, const Spec& s) {
     p.setPen(QPen(withAlpha(s.paint.darker(250), 120), 1.0));
     if (s.kind != Kind::van && s.kind != Kind::funny) {
         const double bonnetHalf = glassHalf(yG1) * 0.8;
-        p.drawLine(QPointF(kCx - bonnetHalf, yG1 + 4), QPointF(kCx - bonnetHalf * 0.92, b.bottom - 3));
-        p.drawLine(QPointF(kCx + bonnetHalf, yG1 + 4), QPointF(kCx + bonnetHalf * 0.92, b.bottom - 3));
+        p.drawLine(QPointF(kCx - bonnetHalf, yG1 + 4),
+                   QPointF(kCx - bonnetHalf * 0.92, b.bottom - 3));
+        p.drawLine(QPointF(kCx + bonnetHalf, yG1 + 4),
+                   QPointF(kCx + bonnetHalf * 0.92, b.bottom - 3));
         p.setPen(QPen(QColor(255, 255, 255, 45), 2.0));
         p.drawLine(QPointF(kCx - 4, yG1 + 6), QPointF(kCx - 4, b.bottom - 6));
     }
@@ -737,7 +994,8 @@ void drawCar(QPainter& p, const Spec& s) {
     // Pickup bed.
     if (lay.bed > 0) {
         const double y0 = b.top + 4, y1 = b.y(lay.bed);
-        const QPainterPath bed = symmetricShape(y0, y1, [&](double yy) { return b.half(b.t(yy)) - 5; }, 3, 3, 0, 0);
+        const QPainterPath bed = symmetricShape(
+            y0, y1, [&](double yy) { return b.half(b.t(yy)) - 5; }, 3, 3, 0, 0);
         p.setPen(QPen(QColor(20, 20, 20), 1.0));
         QLinearGradient g(0, y0, 0, y1);
         g.setColorAt(0, QColor(40, 40, 44));
@@ -748,23 +1006,28 @@ void drawCar(QPainter& p, const Spec& s) {
         p.setClipPath(bed);
         p.setPen(QPen(QColor(110, 110, 118), 1.4));
         const double h = b.half(0.2) - 5;
-        for (double x = -h + 6; x < h; x += 7) p.drawLine(QPointF(kCx + x, y0), QPointF(kCx + x, y1));
+        for (double x = -h + 6; x < h; x += 7)
+            p.drawLine(QPointF(kCx + x, y0), QPointF(kCx + x, y1));
         p.restore();
         p.setPen(QPen(s.paint.darker(200), 1.5));
-        p.drawLine(QPointF(kCx - b.half(0.02) + 4, b.top + 5), QPointF(kCx + b.half(0.02) - 4, b.top + 5));
+        p.drawLine(QPointF(kCx - b.half(0.02) + 4, b.top + 5),
+                   QPointF(kCx + b.half(0.02) - 4, b.top + 5));
     }
 
     // Greenhouse: glass, roof, pillars; or the open cockpit.
     if (!lay.open) {
-        const double bendRear = s.kind == Kind::van ? 1 : 4, bendFront = s.kind == Kind::van ? 2 : 5;
+        const double bendRear = s.kind == Kind::van ? 1 : 4,
+                     bendFront = s.kind == Kind::van ? 2 : 5;
         const QPainterPath glass = symmetricShape(yG0, yG1, glassHalf, 6, 8, bendRear, bendFront);
         drawGlass(p, glass);
         const QPainterPath roof = symmetricShape(yR0, yR1, roofHalf, 6, 6, 2, 3);
         QColor roofColour = s.stripes == Stripes::twoTone ? s.accent : s.paint;
-        if (s.kind == Kind::funny) roofColour = s.paint;
+        if (s.kind == Kind::funny)
+            roofColour = s.paint;
         // Pillars.
         p.setPen(QPen(roofColour.darker(115), 3.0, Qt::SolidLine, Qt::RoundCap));
-        const double gFront = glassHalf(yG1), gRear = glassHalf(yG0), rFront = roofHalf(yR1), rRear = roofHalf(yR0);
+        const double gFront = glassHalf(yG1), gRear = glassHalf(yG0), rFront = roofHalf(yR1),
+                     rRear = roofHalf(yR0);
         p.drawLine(QPointF(kCx - rFront + 1, yR1 - 1), QPointF(kCx - gFront * 0.96, yG1 - 1));
         p.drawLine(QPointF(kCx + rFront - 1, yR1 - 1), QPointF(kCx + gFront * 0.96, yG1 - 1));
         p.drawLine(QPointF(kCx - rRear + 1, yR0 + 1), QPointF(kCx - gRear * 0.9, yG0 + 2));
@@ -776,7 +1039,8 @@ void drawCar(QPainter& p, const Spec& s) {
             p.drawLine(QPointF(kCx + glassHalf(yb) - 0.5, yb), QPointF(kCx + roofHalf(yb), yb));
         }
         fillShaded(p, roof, roofColour.lighter(106), 1.0);
-        if (s.stripes != Stripes::twoTone && s.stripes != Stripes::flames && s.stripes != Stripes::diagonal)
+        if (s.stripes != Stripes::twoTone && s.stripes != Stripes::flames &&
+            s.stripes != Stripes::diagonal)
             stripesOn(roof, yR0 - 4, yR1 + 4);
         if (s.kind == Kind::van) {
             p.save();
@@ -811,11 +1075,14 @@ void drawCar(QPainter& p, const Spec& s) {
             p.setBrush(QColor(240, 240, 255));
             p.drawRect(QRectF(kCx - 5, yy - 2, 10, 4));
         }
-        if (s.number && s.kind != Kind::funny) drawNumber(p, QPointF(kCx, (yR0 + yR1) / 2), std::min(15.0, roofHalf((yR0 + yR1) / 2) - 3), s.raceNumber, s.accent);
+        if (s.number && s.kind != Kind::funny)
+            drawNumber(p, QPointF(kCx, (yR0 + yR1) / 2),
+                       std::min(15.0, roofHalf((yR0 + yR1) / 2) - 3), s.raceNumber, s.accent);
     } else {
         // Open cockpit: interior tub, seats, steering wheel, windscreen frame.
         const double c0 = yG0, c1 = b.y(lay.roof1);
-        const QPainterPath tub = symmetricShape(c0, c1, [&](double yy) { return b.half(b.t(yy)) - 7; }, 8, 6, 2, 1);
+        const QPainterPath tub = symmetricShape(
+            c0, c1, [&](double yy) { return b.half(b.t(yy)) - 7; }, 8, 6, 2, 1);
         QLinearGradient g(0, c0, 0, c1);
         g.setColorAt(0, QColor(30, 26, 24));
         g.setColorAt(1, QColor(58, 50, 44));
@@ -843,9 +1110,11 @@ void drawCar(QPainter& p, const Spec& s) {
             seatAt(kCx + sw / 2 + 3, backRow);
             // Roll bar.
             p.setPen(QPen(QColor(20, 20, 22), 4.0, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(kCx - b.half(0.4) + 4, frontSeatTop - 4), QPointF(kCx + b.half(0.4) - 4, frontSeatTop - 4));
+            p.drawLine(QPointF(kCx - b.half(0.4) + 4, frontSeatTop - 4),
+                       QPointF(kCx + b.half(0.4) - 4, frontSeatTop - 4));
             p.setPen(QPen(QColor(120, 120, 130), 1.2));
-            p.drawLine(QPointF(kCx - b.half(0.4) + 4, frontSeatTop - 5), QPointF(kCx + b.half(0.4) - 4, frontSeatTop - 5));
+            p.drawLine(QPointF(kCx - b.half(0.4) + 4, frontSeatTop - 5),
+                       QPointF(kCx + b.half(0.4) - 4, frontSeatTop - 5));
         } else {
             // Roll hoops behind the seats.
             p.setPen(QPen(QColor(200, 200, 210), 2.0));
@@ -858,7 +1127,8 @@ void drawCar(QPainter& p, const Spec& s) {
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(kCx + sw / 2 + 3, c1 - 6), 7, 3.5);
         // Windscreen: a thin glass band with a frame.
-        const QPainterPath screen = symmetricShape(c1, c1 + 6, [&](double yy) { return b.half(b.t(yy)) - 6; }, 2, 2, 3, 3);
+        const QPainterPath screen = symmetricShape(
+            c1, c1 + 6, [&](double yy) { return b.half(b.t(yy)) - 6; }, 2, 2, 3, 3);
         drawGlass(p, screen);
         p.setPen(QPen(QColor(200, 200, 210), 1.2));
         p.setBrush(Qt::NoBrush);
@@ -884,7 +1154,9 @@ void drawCar(QPainter& p, const Spec& s) {
     {
         const double hFront = b.half(1.0) + 2;
         const double ly = b.bottom - 3;
-        if (s.chromeBumpers) drawChromeBar(p, QRectF(kCx - hFront - 2, b.bottom + b.noseBulge * 0.3 - 2, 2 * hFront + 4, 4.5));
+        if (s.chromeBumpers)
+            drawChromeBar(
+                p, QRectF(kCx - hFront - 2, b.bottom + b.noseBulge * 0.3 - 2, 2 * hFront + 4, 4.5));
         const bool round = s.roundLights;
         const double lw = round ? 9 : 13, lh = round ? 9 : 5;
         const double lx = std::max(b.half(0.98) - lw - 3, 6.0);
@@ -896,12 +1168,15 @@ void drawCar(QPainter& p, const Spec& s) {
         const double tx = std::max(b.half(0.02) - tw - 2, 6.0);
         drawTaillight(p, QRectF(kCx - tx - tw, ty - 1, tw, 4));
         drawTaillight(p, QRectF(kCx + tx, ty - 1, tw, 4));
-        if (s.chromeBumpers) drawChromeBar(p, QRectF(kCx - hRear - 2, b.top - b.tailBulge * 0.3 - 3, 2 * hRear + 4, 4.5));
+        if (s.chromeBumpers)
+            drawChromeBar(
+                p, QRectF(kCx - hRear - 2, b.top - b.tailBulge * 0.3 - 3, 2 * hRear + 4, 4.5));
         if (s.exhausts) {
             p.setPen(QPen(QColor(40, 40, 40), 0.8));
             p.setBrush(QColor(200, 200, 205));
             p.drawEllipse(QPointF(kCx - tx + 4, b.top - b.tailBulge - 1.5), 2.6, 2.0);
-            if (s.kind == Kind::muscle || s.kind == Kind::exotic) p.drawEllipse(QPointF(kCx + tx - 4, b.top - b.tailBulge - 1.5), 2.6, 2.0);
+            if (s.kind == Kind::muscle || s.kind == Kind::exotic)
+                p.drawEllipse(QPointF(kCx + tx - 4, b.top - b.tailBulge - 1.5), 2.6, 2.0);
         }
     }
 
@@ -909,9 +1184,11 @@ void drawCar(QPainter& p, const Spec& s) {
     const double bonnetMid = (yG1 + b.bottom) / 2;
     if (s.blower) {
         const bool big = s.kind == Kind::funny || s.racerBody;
-        drawBlower(p, QPointF(kCx, s.kind == Kind::funny ? b.y(0.62) : bonnetMid - 4), big ? 24 : 20, big ? 34 : 26, big);
+        drawBlower(p, QPointF(kCx, s.kind == Kind::funny ? b.y(0.62) : bonnetMid - 4),
+                   big ? 24 : 20, big ? 34 : 26, big);
     } else if (s.scoop) {
-        drawScoop(p, QPointF(kCx, bonnetMid - 2), 20, std::min(34.0, (b.bottom - yG1) * 0.45), s.paint);
+        drawScoop(p, QPointF(kCx, bonnetMid - 2), 20, std::min(34.0, (b.bottom - yG1) * 0.45),
+                  s.paint);
     }
     if (s.kind == Kind::funny) {
         // Zoomie headers out of the flanks in front of the windscreen.
@@ -927,7 +1204,8 @@ void drawCar(QPainter& p, const Spec& s) {
     }
     if (s.wing) {
         const double span = b.width / 2 + (s.kind == Kind::funny ? 2 : 1);
-        drawWing(p, b.top - (s.kind == Kind::funny ? 2 : 0), span, s.kind == Kind::funny ? 14 : 10, s.accent, s.paint.darker(140));
+        drawWing(p, b.top - (s.kind == Kind::funny ? 2 : 0), span, s.kind == Kind::funny ? 14 : 10,
+                 s.accent, s.paint.darker(140));
     } else if (s.lip) {
         p.setPen(QPen(s.paint.darker(220), 1.0));
         p.setBrush(paintGradient(kCx - b.half(0.05), kCx + b.half(0.05), s.paint.darker(115)));
@@ -935,7 +1213,8 @@ void drawCar(QPainter& p, const Spec& s) {
     }
 }
 
-// ---- special vehicles --------------------------------------------------------------------------------
+// ---- special vehicles
+// --------------------------------------------------------------------------------
 
 void drawDragster(QPainter& p, const Spec& s) {
     const QColor paint = s.paint, accent = s.accent;
@@ -943,7 +1222,9 @@ void drawDragster(QPainter& p, const Spec& s) {
     // Geometry.
     const QRectF rearL(kCx - 58, 36, 32, 68), rearR(kCx + 26, 36, 32, 68);
     const QRectF frontL(kCx - 22, 214, 7, 26), frontR(kCx + 15, 214, 7, 26);
-    const QPainterPath nose = symmetricShape(118, frontY, [&](double yy) { return 11.0 - (yy - 118) / (frontY - 118) * 6.0; }, 4, 3, 0, 3);
+    const QPainterPath nose = symmetricShape(
+        118, frontY, [&](double yy) { return 11.0 - (yy - 118) / (frontY - 118) * 6.0; }, 4, 3, 0,
+        3);
     QPainterPath silhouette = nose;
     silhouette.addRect(QRectF(kCx - 48, 8, 96, 22));
     silhouette.addRoundedRect(rearL, 6, 6);
@@ -964,8 +1245,10 @@ void drawDragster(QPainter& p, const Spec& s) {
     drawTyre(p, rearR, false, QColor(30, 30, 32));
     // Sidewall lettering stripe on the slicks.
     p.setPen(QPen(QColor(230, 230, 230, 140), 1.2));
-    p.drawLine(QPointF(rearL.right() - 4, rearL.top() + 8), QPointF(rearL.right() - 4, rearL.bottom() - 8));
-    p.drawLine(QPointF(rearR.left() + 4, rearR.top() + 8), QPointF(rearR.left() + 4, rearR.bottom() - 8));
+    p.drawLine(QPointF(rearL.right() - 4, rearL.top() + 8),
+               QPointF(rearL.right() - 4, rearL.bottom() - 8));
+    p.drawLine(QPointF(rearR.left() + 4, rearR.top() + 8),
+               QPointF(rearR.left() + 4, rearR.bottom() - 8));
 
     // Chassis rails and nose body.
     fillShaded(p, nose, paint);
@@ -975,27 +1258,32 @@ void drawDragster(QPainter& p, const Spec& s) {
     p.setPen(Qt::NoPen);
     p.setBrush(accent);
     switch (livery) {
-    case 0: p.drawRect(QRectF(kCx - 2, 150, 4, 100)); break;
-    case 1:
-        p.drawRect(QRectF(kCx - 7, 150, 3, 100));
-        p.drawRect(QRectF(kCx + 4, 150, 3, 100));
-        break;
-    case 2: drawChecker(p, QRectF(kCx - 12, 168, 24, 24), 4, QColor(245, 245, 245), QColor(20, 20, 20)); break;
-    default: {
-        QPainterPath tongues;
-        for (int i = 0; i < 3; ++i) {
-            const double x = kCx - 8 + i * 8;
-            tongues.moveTo(x - 4, frontY);
-            tongues.quadTo(QPointF(x - 5, 200), QPointF(x + (i - 1) * 2, 170 + i % 2 * 14));
-            tongues.quadTo(QPointF(x + 5, 200), QPointF(x + 4, frontY));
+        case 0:
+            p.drawRect(QRectF(kCx - 2, 150, 4, 100));
+            break;
+        case 1:
+            p.drawRect(QRectF(kCx - 7, 150, 3, 100));
+            p.drawRect(QRectF(kCx + 4, 150, 3, 100));
+            break;
+        case 2:
+            drawChecker(p, QRectF(kCx - 12, 168, 24, 24), 4, QColor(245, 245, 245),
+                        QColor(20, 20, 20));
+            break;
+        default: {
+            QPainterPath tongues;
+            for (int i = 0; i < 3; ++i) {
+                const double x = kCx - 8 + i * 8;
+                tongues.moveTo(x - 4, frontY);
+                tongues.quadTo(QPointF(x - 5, 200), QPointF(x + (i - 1) * 2, 170 + i % 2 * 14));
+                tongues.quadTo(QPointF(x + 5, 200), QPointF(x + 4, frontY));
+            }
+            QLinearGradient g(0, frontY, 0, 170);
+            g.setColorAt(0, QColor(255, 240, 120));
+            g.setColorAt(1, QColor(230, 40, 10));
+            p.setBrush(g);
+            p.drawPath(tongues);
+            break;
         }
-        QLinearGradient g(0, frontY, 0, 170);
-        g.setColorAt(0, QColor(255, 240, 120));
-        g.setColorAt(1, QColor(230, 40, 10));
-        p.setBrush(g);
-        p.drawPath(tongues);
-        break;
-    }
     }
     p.restore();
     // Front wing.
@@ -1004,7 +1292,8 @@ void drawDragster(QPainter& p, const Spec& s) {
     p.drawRoundedRect(QRectF(kCx - 14, frontY - 2, 28, 6), 2, 2);
 
     // Cockpit with driver's helmet.
-    const QPainterPath cockpit = symmetricShape(118, 150, [](double) { return 12.0; }, 6, 8, 2, 3);
+    const QPainterPath cockpit = symmetricShape(
+        118, 150, [](double) { return 12.0; }, 6, 8, 2, 3);
     fillShaded(p, cockpit, paint.darker(110));
     p.setPen(QPen(QColor(180, 180, 190), 2.0));
     p.setBrush(QColor(20, 20, 22));
@@ -1065,8 +1354,10 @@ void drawDragster(QPainter& p, const Spec& s) {
     p.setBrush(accent);
     p.drawRect(QRectF(wing.left() - 2, wing.top() - 2, 5, wing.height() + 4));
     p.drawRect(QRectF(wing.right() - 3, wing.top() - 2, 5, wing.height() + 4));
-    const QPainterPath number = textPath(QString::number(s.raceNumber), gameFont(17), wing.adjusted(10, 0, -10, 0));
-    drawFancyText(p, number, QBrush(QColor(255, 255, 255)), QColor(0, 0, 0), 1.2, QPointF(1, 1), 0, 0);
+    const QPainterPath number =
+        textPath(QString::number(s.raceNumber), gameFont(17), wing.adjusted(10, 0, -10, 0));
+    drawFancyText(p, number, QBrush(QColor(255, 255, 255)), QColor(0, 0, 0), 1.2, QPointF(1, 1), 0,
+                  0);
 }
 
 void drawBike(QPainter& p, const Spec& s) {
@@ -1086,7 +1377,8 @@ void drawBike(QPainter& p, const Spec& s) {
     p.setBrush(cylinderGradient(kCx + 10, kCx + 18, QColor(200, 200, 210)));
     p.drawRoundedRect(QRectF(kCx + 10, 66, 8, 84), 4, 4);
     // Tail section and seat.
-    const QPainterPath tail = symmetricShape(58, 112, [](double yy) { return 5.0 + (yy - 58) * 0.09; }, 4, 2, 3, 0);
+    const QPainterPath tail = symmetricShape(
+        58, 112, [](double yy) { return 5.0 + (yy - 58) * 0.09; }, 4, 2, 3, 0);
     fillShaded(p, tail, paint);
     drawTaillight(p, QRectF(kCx - 4, 56, 8, 4));
     p.setPen(QPen(QColor(5, 5, 5), 0.8));
@@ -1096,12 +1388,15 @@ void drawBike(QPainter& p, const Spec& s) {
     p.setBrush(cylinderGradient(kCx - 22, kCx + 22, QColor(170, 170, 180)));
     p.drawRoundedRect(QRectF(kCx - 22, 150, 44, 14), 4, 4);
     p.setPen(QPen(QColor(60, 60, 66), 1.0));
-    for (double x = kCx - 19; x < kCx + 20; x += 4) p.drawLine(QPointF(x, 151), QPointF(x, 163));
+    for (double x = kCx - 19; x < kCx + 20; x += 4)
+        p.drawLine(QPointF(x, 151), QPointF(x, 163));
     // Tank.
-    const QPainterPath tank = symmetricShape(128, 176, [](double yy) { return 15.0 - std::abs(yy - 150) * 0.12; }, 10, 12, 2, 2);
+    const QPainterPath tank = symmetricShape(
+        128, 176, [](double yy) { return 15.0 - std::abs(yy - 150) * 0.12; }, 10, 12, 2, 2);
     fillShaded(p, tank, paint);
     // Fairing and headlight.
-    const QPainterPath fairing = symmetricShape(172, 190, [](double yy) { return 14.0 - (yy - 172) * 0.25; }, 4, 7, 1, 3);
+    const QPainterPath fairing = symmetricShape(
+        172, 190, [](double yy) { return 14.0 - (yy - 172) * 0.25; }, 4, 7, 1, 3);
     fillShaded(p, fairing, paint.darker(110));
     drawHeadlight(p, QRectF(kCx - 5, 184, 10, 7), true);
     // Handlebar with grips and mirrors.
@@ -1118,7 +1413,8 @@ void drawBike(QPainter& p, const Spec& s) {
     p.drawEllipse(QPointF(kCx - 27, 178), 4, 2.6);
     p.drawEllipse(QPointF(kCx + 27, 178), 4, 2.6);
     // Rider: back and shoulders, arms to the grips, helmet.
-    const QPainterPath torso = symmetricShape(102, 150, [](double yy) { return 12.0 + std::min(8.0, (yy - 102) * 0.35); }, 8, 10, 3, 2);
+    const QPainterPath torso = symmetricShape(
+        102, 150, [](double yy) { return 12.0 + std::min(8.0, (yy - 102) * 0.35); }, 8, 10, 3, 2);
     fillShaded(p, torso, jacket);
     p.setPen(QPen(jacket.darker(140), 7.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(kCx - 16, 142), QPointF(kCx - 28, 162));
@@ -1145,7 +1441,8 @@ void drawTractor(QPainter& p, const Spec& s) {
     const QColor paint = s.paint;
     const QRectF rearL(4, 30, 28, 84), rearR(kWidth - 32, 30, 28, 84);
     const QRectF frontL(kCx - 46, 186, 16, 44), frontR(kCx + 30, 186, 16, 44);
-    const QPainterPath bonnet = symmetricShape(110, 238, [](double) { return 20.0; }, 5, 8, 0, 3);
+    const QPainterPath bonnet = symmetricShape(
+        110, 238, [](double) { return 20.0; }, 5, 8, 0, 3);
     QPainterPath silhouette = bonnet;
     silhouette.addRect(rearL);
     silhouette.addRect(rearR);
@@ -1215,7 +1512,8 @@ void drawTractor(QPainter& p, const Spec& s) {
     const QColor roofColour = (s.hash >> 3) % 2 ? QColor(240, 240, 240) : QColor(40, 40, 46);
     fillShaded(p, roundedRect(QRectF(kCx - 28, 44, 56, 66), 8), roofColour);
     p.setPen(QPen(withAlpha(roofColour.darker(200), 150), 1.2));
-    for (double yy = 54; yy < 104; yy += 12) p.drawLine(QPointF(kCx - 22, yy), QPointF(kCx + 22, yy));
+    for (double yy = 54; yy < 104; yy += 12)
+        p.drawLine(QPointF(kCx - 22, yy), QPointF(kCx + 22, yy));
     // Beacon.
     p.setPen(QPen(QColor(90, 40, 0), 0.8));
     p.setBrush(QColor(255, 160, 0));
@@ -1226,8 +1524,10 @@ void drawMower(QPainter& p, const Spec& s) {
     const QColor paint = s.paint;
     const QRectF rearL(kCx - 46, 62, 17, 34), rearR(kCx + 29, 62, 17, 34);
     const QRectF frontL(kCx - 36, 170, 11, 22), frontR(kCx + 25, 170, 11, 22);
-    const QPainterPath deck = symmetricShape(112, 168, [](double yy) { return 50.0 - std::abs(yy - 140) * 0.3; }, 20, 20, 2, 2);
-    const QPainterPath body = symmetricShape(58, 204, [](double yy) { return yy < 150 ? 24.0 : 24.0 - (yy - 150) * 0.09; }, 8, 16, 2, 4);
+    const QPainterPath deck = symmetricShape(
+        112, 168, [](double yy) { return 50.0 - std::abs(yy - 140) * 0.3; }, 20, 20, 2, 2);
+    const QPainterPath body = symmetricShape(
+        58, 204, [](double yy) { return yy < 150 ? 24.0 : 24.0 - (yy - 150) * 0.09; }, 8, 16, 2, 4);
     QPainterPath silhouette = deck;
     silhouette.addPath(body);
     silhouette.addRect(rearL);
@@ -1241,7 +1541,8 @@ void drawMower(QPainter& p, const Spec& s) {
     p.drawPath(deck);
     p.setBrush(QColor(40, 40, 44));
     QPolygonF chute;
-    chute << QPointF(kCx + 44, 130) << QPointF(kCx + 58, 126) << QPointF(kCx + 58, 152) << QPointF(kCx + 44, 150);
+    chute << QPointF(kCx + 44, 130) << QPointF(kCx + 58, 126) << QPointF(kCx + 58, 152)
+          << QPointF(kCx + 44, 150);
     p.drawPolygon(chute);
     drawTyre(p, rearL, true);
     drawTyre(p, rearR, true);
@@ -1293,7 +1594,8 @@ void drawHotRod(QPainter& p, const Spec& s) {
     b.tFront = 2.0;  // no front arch on the tub
     b.noseBulge = 0;
     const QPainterPath tub = bodyPath(b);
-    const QRectF rearL(kCx - b.width / 2 - 10, 36, 22, 50), rearR(kCx + b.width / 2 - 12, 36, 22, 50);
+    const QRectF rearL(kCx - b.width / 2 - 10, 36, 22, 50),
+        rearR(kCx + b.width / 2 - 12, 36, 22, 50);
     const QRectF frontL(kCx - 46, 190, 12, 36), frontR(kCx + 34, 190, 12, 36);
     QPainterPath silhouette = tub;
     silhouette.addRect(rearL);
@@ -1314,10 +1616,13 @@ void drawHotRod(QPainter& p, const Spec& s) {
     drawTyre(p, rearR, true);
     // The body tub with a chopped roof.
     fillShaded(p, tub, paint);
-    if (s.stripes == Stripes::flames) drawFlames(p, tub, kCx - b.width / 2, kCx + b.width / 2, 146, 70, rng);
-    const QPainterPath glass = symmetricShape(64, 122, [&](double yy) { return b.half(b.t(yy)) - 9; }, 6, 6, 2, 2);
+    if (s.stripes == Stripes::flames)
+        drawFlames(p, tub, kCx - b.width / 2, kCx + b.width / 2, 146, 70, rng);
+    const QPainterPath glass = symmetricShape(
+        64, 122, [&](double yy) { return b.half(b.t(yy)) - 9; }, 6, 6, 2, 2);
     drawGlass(p, glass);
-    const QPainterPath roof = symmetricShape(70, 112, [&](double yy) { return b.half(b.t(yy)) - 14; }, 6, 6, 1, 1);
+    const QPainterPath roof = symmetricShape(
+        70, 112, [&](double yy) { return b.half(b.t(yy)) - 14; }, 6, 6, 1, 1);
     fillShaded(p, roof, s.stripes == Stripes::twin ? s.accent : paint.lighter(105));
     // Engine: block, headers, valve covers and blower or air cleaner.
     p.setPen(QPen(QColor(10, 10, 10), 1.0));
@@ -1337,7 +1642,8 @@ void drawHotRod(QPainter& p, const Spec& s) {
     p.drawRoundedRect(QRectF(kCx - 14, 144, 8, 44), 3, 3);
     p.setBrush(cylinderGradient(kCx + 6, kCx + 14, QColor(200, 200, 210)));
     p.drawRoundedRect(QRectF(kCx + 6, 144, 8, 44), 3, 3);
-    if (s.blower) drawBlower(p, QPointF(kCx, 166), 16, 30, false);
+    if (s.blower)
+        drawBlower(p, QPointF(kCx, 166), 16, 30, false);
     else {
         QRadialGradient g(QPointF(kCx - 3, 163), 12);
         g.setColorAt(0, QColor(255, 255, 255));
@@ -1351,7 +1657,8 @@ void drawHotRod(QPainter& p, const Spec& s) {
     p.setBrush(cylinderGradient(kCx - 16, kCx + 16, QColor(200, 200, 210)));
     p.drawRoundedRect(QRectF(kCx - 16, 214, 32, 12), 4, 4);
     p.setPen(QPen(QColor(60, 60, 70), 1.0));
-    for (double x = kCx - 12; x < kCx + 13; x += 4) p.drawLine(QPointF(x, 216), QPointF(x, 224));
+    for (double x = kCx - 12; x < kCx + 13; x += 4)
+        p.drawLine(QPointF(x, 216), QPointF(x, 224));
     drawHeadlight(p, QRectF(kCx - 30, 226, 11, 11), true);
     drawHeadlight(p, QRectF(kCx + 19, 226, 11, 11), true);
     drawTaillight(p, QRectF(kCx - 30, 24, 9, 4));
@@ -1378,38 +1685,45 @@ void drawTruck(QPainter& p, const Spec& s) {
                              QRectF(kCx - 54, 140, 16, 30), QRectF(kCx + 38, 140, 16, 30)};
     QPainterPath silhouette = cab;
     silhouette.addRect(box);
-    for (const QRectF& w : wheels) silhouette.addRect(w);
+    for (const QRectF& w : wheels)
+        silhouette.addRect(w);
     drawShadow(p, silhouette.simplified());
     p.setPen(QPen(QColor(30, 30, 32), 6.0));
     p.drawLine(QPointF(kCx - 20, 160), QPointF(kCx - 20, 200));
     p.drawLine(QPointF(kCx + 20, 160), QPointF(kCx + 20, 200));
-    for (const QRectF& w : wheels) drawTyre(p, w, true);
+    for (const QRectF& w : wheels)
+        drawTyre(p, w, true);
     // Fuel tanks between the cab and the box.
     p.setPen(QPen(QColor(60, 60, 70), 0.8));
     p.setBrush(cylinderGradient(kCx - 46, kCx - 30, QColor(200, 200, 210)));
     p.drawRoundedRect(QRectF(kCx - 46, 166, 16, 14), 4, 4);
     // Cargo box: roof with ribs and a swoosh.
-    const QColor boxColour = s.paint.lightnessF() > 0.75 ? QColor(40, 60, 140) : QColor(235, 235, 238);
+    const QColor boxColour =
+        s.paint.lightnessF() > 0.75 ? QColor(40, 60, 140) : QColor(235, 235, 238);
     fillShaded(p, roundedRect(box, 3), boxColour);
     p.save();
     p.setClipRect(box);
     p.setPen(Qt::NoPen);
     p.setBrush(withAlpha(paint, 230));
     QPolygonF swoosh;
-    swoosh << QPointF(box.left(), 120) << QPointF(box.right(), 40) << QPointF(box.right(), 70) << QPointF(box.left(), 150);
+    swoosh << QPointF(box.left(), 120) << QPointF(box.right(), 40) << QPointF(box.right(), 70)
+           << QPointF(box.left(), 150);
     p.drawPolygon(swoosh);
     p.setBrush(withAlpha(s.accent, 230));
     QPolygonF thin;
-    thin << QPointF(box.left(), 156) << QPointF(box.right(), 76) << QPointF(box.right(), 84) << QPointF(box.left(), 164);
+    thin << QPointF(box.left(), 156) << QPointF(box.right(), 76) << QPointF(box.right(), 84)
+         << QPointF(box.left(), 164);
     p.drawPolygon(thin);
     p.setPen(QPen(QColor(0, 0, 0, 50), 1.0));
-    for (double yy = box.top() + 10; yy < box.bottom(); yy += 10) p.drawLine(QPointF(box.left() + 2, yy), QPointF(box.right() - 2, yy));
+    for (double yy = box.top() + 10; yy < box.bottom(); yy += 10)
+        p.drawLine(QPointF(box.left() + 2, yy), QPointF(box.right() - 2, yy));
     p.restore();
     drawTaillight(p, QRectF(box.left() + 4, box.top() + 1, 10, 4));
     drawTaillight(p, QRectF(box.right() - 14, box.top() + 1, 10, 4));
     // Cab: roof with a deflector, windscreen across the front, mirrors.
     fillShaded(p, cab, paint);
-    const QPainterPath screen = symmetricShape(232, 242, [](double) { return 42.0; }, 3, 3, 1, 2);
+    const QPainterPath screen = symmetricShape(
+        232, 242, [](double) { return 42.0; }, 3, 3, 1, 2);
     drawGlass(p, screen);
     QLinearGradient deflector(0, 180, 0, 214);
     deflector.setColorAt(0, paint.darker(160));
@@ -1419,7 +1733,8 @@ void drawTruck(QPainter& p, const Spec& s) {
     p.drawRoundedRect(QRectF(kCx - 40, 180, 80, 36), 8, 8);
     p.setBrush(QColor(255, 190, 0));
     p.setPen(QPen(QColor(80, 50, 0), 0.8));
-    for (int i = 0; i < 4; ++i) p.drawEllipse(QPointF(kCx - 18 + i * 12, 226), 3, 2.2);
+    for (int i = 0; i < 4; ++i)
+        p.drawEllipse(QPointF(kCx - 18 + i * 12, 226), 3, 2.2);
     p.setPen(QPen(QColor(30, 30, 30), 2.0));
     p.drawLine(QPointF(kCx - 48, 230), QPointF(kCx - 56, 226));
     p.drawLine(QPointF(kCx + 48, 230), QPointF(kCx + 56, 226));
@@ -1435,13 +1750,27 @@ QImage vehiclePicture(const Spec& s) {
     QPainter p(&image);
     prepare(p);
     switch (s.kind) {
-    case Kind::dragster: drawDragster(p, s); break;
-    case Kind::bike: drawBike(p, s); break;
-    case Kind::tractor: drawTractor(p, s); break;
-    case Kind::mower: drawMower(p, s); break;
-    case Kind::hotrod: drawHotRod(p, s); break;
-    case Kind::truck: drawTruck(p, s); break;
-    default: drawCar(p, s); break;
+        case Kind::dragster:
+            drawDragster(p, s);
+            break;
+        case Kind::bike:
+            drawBike(p, s);
+            break;
+        case Kind::tractor:
+            drawTractor(p, s);
+            break;
+        case Kind::mower:
+            drawMower(p, s);
+            break;
+        case Kind::hotrod:
+            drawHotRod(p, s);
+            break;
+        case Kind::truck:
+            drawTruck(p, s);
+            break;
+        default:
+            drawCar(p, s);
+            break;
     }
     p.end();
     return image;
@@ -1456,9 +1785,11 @@ void makeVehicles(const QDir& autot) {
         Spec s = describe(car);
         for (int attempt = 0; attempt < kPaletteSize; ++attempt) {
             const bool clash = std::any_of(specs.begin(), specs.end(), [&](const Spec& o) {
-                return o.kind == s.kind && std::abs(o.length - s.length) < 16 && o.paintIndex == s.paintIndex;
+                return o.kind == s.kind && std::abs(o.length - s.length) < 16 &&
+                       o.paintIndex == s.paintIndex;
             });
-            if (!clash) break;
+            if (!clash)
+                break;
             s.paintIndex = (s.paintIndex + 7) % kPaletteSize;
         }
         applyColours(s);
@@ -1466,7 +1797,8 @@ void makeVehicles(const QDir& autot) {
     }
     std::size_t i = 0;
     for (const vimmari::CarModel& car : vimmari::catalogue()) {
-        const QString name = QString::fromUtf8(car.pictureControl.data(), static_cast<qsizetype>(car.pictureControl.size()));
+        const QString name = QString::fromUtf8(car.pictureControl.data(),
+                                               static_cast<qsizetype>(car.pictureControl.size()));
         savePng(vehiclePicture(specs[i]), autot, name + QStringLiteral(".png"));
         ++i;
     }

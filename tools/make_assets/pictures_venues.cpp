@@ -15,7 +15,7 @@ constexpr int kStripW = 400;
 constexpr int kStripH = 1200;
 constexpr int kW = 1024;
 constexpr int kH = 768;
-constexpr double kStripLeft = (kW - kStripW) / 2.0;  // 312
+constexpr double kStripLeft = (kW - kStripW) / 2.0;   // 312
 constexpr double kStripRight = kStripLeft + kStripW;  // 712
 
 QRgb rgb(double r, double g, double b) {
@@ -23,11 +23,14 @@ QRgb rgb(double r, double g, double b) {
                 std::clamp(static_cast<int>(b), 0, 255));
 }
 
-double gauss(double d, double width) { return std::exp(-(d * d) / (width * width)); }
+double gauss(double d, double width) {
+    return std::exp(-(d * d) / (width * width));
+}
 
 // Grass with mowing stripes across the direction of travel. `period` makes it tile in y.
 QRgb grassAt(const Noise& n, const Noise& fine, int x, int y, int periodCells, double brightness) {
-    const double big = periodCells > 0 ? n.fbm(x / 40.0, y / 40.0, 4, 0, periodCells) : n.fbm(x / 40.0, y / 40.0, 4);
+    const double big = periodCells > 0 ? n.fbm(x / 40.0, y / 40.0, 4, 0, periodCells)
+                                       : n.fbm(x / 40.0, y / 40.0, 4);
     const double f = fine.at(x / 1.6, y / 1.6);
     // 50 px stripes: 24 of them in the strip picture, so that it tiles.
     const double stripe = (static_cast<int>(std::floor(y / 50.0)) % 2 == 0) ? 1.0 : 0.88;
@@ -35,34 +38,41 @@ QRgb grassAt(const Noise& n, const Noise& fine, int x, int y, int periodCells, d
     return rgb(54 * k, 128 * k, 46 * k);
 }
 
-// ---- tie: the strip ---------------------------------------------------------------------------------------
+// ---- tie: the strip
+// ---------------------------------------------------------------------------------------
 
 QImage stripImage() {
     QImage image = newOpaque(kStripW, kStripH);
-    const Noise grassNoise(701), grassFine(702), tarNoise(703), tarFine(704), rubber(705), wallNoise(706);
+    const Noise grassNoise(701), grassFine(702), tarNoise(703), tarFine(704), rubber(705),
+        wallNoise(706);
     const int period40 = kStripH / 40;  // noise cells of 40 px
     const int period10 = kStripH / 10;
     const double tracks[] = {95, 167, 233, 305};
     shadePixels(image, image.rect(), [&](int x, int y) {
-        const int mx = x < kStripW / 2 ? x : kStripW - 1 - x;  // distance from the nearer outer edge
-        if (mx < 40) return grassAt(grassNoise, grassFine, x, y, period40, 1.0);
+        const int mx =
+            x < kStripW / 2 ? x : kStripW - 1 - x;  // distance from the nearer outer edge
+        if (mx < 40)
+            return grassAt(grassNoise, grassFine, x, y, period40, 1.0);
         if (mx < 56) {  // concrete wall top, joints every 100 px
             const double n = wallNoise.at(x / 3.0, y / 3.0, 0, kStripH / 3);
             double v = 176 + (n - 0.5) * 24;
             const double across = (mx - 40) / 16.0;
             v *= 0.86 + 0.2 * std::sin(across * M_PI);
-            if (y % 100 < 2) v *= 0.6;
+            if (y % 100 < 2)
+                v *= 0.6;
             return rgb(v, v, v - 4);
         }
         // Asphalt with the wall's shadow at its edges.
         const double big = tarNoise.fbm(x / 40.0, y / 40.0, 4, 0, period40);
         const double f = tarFine.at(x / 1.5, y / 1.5, 0, kStripH * 2 / 3);
         double v = 74 + (big - 0.5) * 18 + (f - 0.5) * 22;
-        if (mx < 64) v *= 0.55 + 0.45 * (mx - 56) / 8.0;
+        if (mx < 64)
+            v *= 0.55 + 0.45 * (mx - 56) / 8.0;
         // Rubber laid down in the wheel tracks.
         const double r = rubber.fbm(x / 10.0, y / 10.0, 3, 0, period10);
         double dark = 0;
-        for (double t : tracks) dark += gauss(x - t, 7.0) * (0.35 + 0.4 * r);
+        for (double t : tracks)
+            dark += gauss(x - t, 7.0) * (0.35 + 0.4 * r);
         v *= 1.0 - std::min(0.55, dark);
         // White lines: edges and the centre line, slightly worn.
         const bool line = (x >= 66 && x < 72) || (x >= 328 && x < 334) || (x >= 197 && x < 203);
@@ -75,7 +85,8 @@ QImage stripImage() {
     return image;
 }
 
-// ---- venue pieces -----------------------------------------------------------------------------------------
+// ---- venue pieces
+// -----------------------------------------------------------------------------------------
 
 // One side of the strip: distances d grow outwards from the strip's outer edge.
 struct Side {
@@ -87,10 +98,12 @@ struct Side {
     }
 };
 
-const QColor kShirts[] = {QColor(230, 40, 40), QColor(40, 90, 230), QColor(250, 220, 40), QColor(245, 245, 245),
-                          QColor(30, 30, 30),  QColor(40, 180, 70), QColor(250, 130, 30), QColor(170, 60, 200),
-                          QColor(90, 200, 230), QColor(240, 100, 160), QColor(120, 80, 50), QColor(200, 200, 210)};
-const QColor kHair[] = {QColor(60, 40, 20), QColor(230, 200, 120), QColor(20, 20, 20), QColor(150, 90, 40), QColor(200, 160, 120)};
+const QColor kShirts[] = {QColor(230, 40, 40),   QColor(40, 90, 230),  QColor(250, 220, 40),
+                          QColor(245, 245, 245), QColor(30, 30, 30),   QColor(40, 180, 70),
+                          QColor(250, 130, 30),  QColor(170, 60, 200), QColor(90, 200, 230),
+                          QColor(240, 100, 160), QColor(120, 80, 50),  QColor(200, 200, 210)};
+const QColor kHair[] = {QColor(60, 40, 20), QColor(230, 200, 120), QColor(20, 20, 20),
+                        QColor(150, 90, 40), QColor(200, 160, 120)};
 
 void person(QPainter& p, const QPointF& at, Rng& rng, double size = 1.0) {
     p.setPen(Qt::NoPen);
@@ -111,7 +124,8 @@ void tree(QPainter& p, const QPointF& at, double radius, Rng& rng) {
     p.setBrush(QColor(0, 20, 0, 80));
     p.drawEllipse(at + QPointF(radius * 0.45, radius * 0.45), radius * 1.05, radius * 1.05);
     for (int i = 0; i < 4; ++i) {
-        const QPointF c = at + QPointF(rng.range(-0.35, 0.35) * radius, rng.range(-0.35, 0.35) * radius);
+        const QPointF c =
+            at + QPointF(rng.range(-0.35, 0.35) * radius, rng.range(-0.35, 0.35) * radius);
         const double r = radius * rng.range(0.55, 0.8);
         QRadialGradient g(c - QPointF(r * 0.35, r * 0.35), r * 1.2);
         const int shade = rng.below(30);
@@ -126,8 +140,10 @@ void tree(QPainter& p, const QPointF& at, double radius, Rng& rng) {
 void parkedCar(QPainter& p, const QPointF& centre, bool vertical, Rng& rng) {
     p.save();
     p.translate(centre);
-    if (!vertical) p.rotate(90);
-    if (rng.chance(0.5)) p.rotate(180);
+    if (!vertical)
+        p.rotate(90);
+    if (rng.chance(0.5))
+        p.rotate(180);
     const QRectF body(-9, -17, 18, 34);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 80));
@@ -172,7 +188,8 @@ void building(QPainter& p, const QRectF& r, const QColor& roof, Rng& rng) {
     p.drawRect(r.adjusted(3, 3, -3, -3));
     // Rooftop units.
     for (int i = 0; i < 3; ++i) {
-        const QRectF unit(r.left() + 8 + rng.range(0, r.width() - 26), r.top() + 8 + rng.range(0, r.height() - 26), 12, 12);
+        const QRectF unit(r.left() + 8 + rng.range(0, r.width() - 26),
+                          r.top() + 8 + rng.range(0, r.height() - 26), 12, 12);
         shadowRect(p, unit, 3, 80);
         p.setPen(QPen(QColor(60, 60, 64), 0.8));
         p.setBrush(QColor(170, 172, 176));
@@ -195,11 +212,13 @@ void lightTower(QPainter& p, const QPointF& at) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 250, 210));
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 2; ++j) p.drawEllipse(QPointF(head.left() + 4 + i * 8, head.top() + 3 + j * 6), 2.2, 2.2);
+        for (int j = 0; j < 2; ++j)
+            p.drawEllipse(QPointF(head.left() + 4 + i * 8, head.top() + 3 + j * 6), 2.2, 2.2);
 }
 
 void flag(QPainter& p, const QPointF& pole, int design, int side) {
-    const QRectF cloth = side < 0 ? QRectF(pole.x() - 20, pole.y() - 6, 20, 13) : QRectF(pole.x(), pole.y() - 6, 20, 13);
+    const QRectF cloth = side < 0 ? QRectF(pole.x() - 20, pole.y() - 6, 20, 13)
+                                  : QRectF(pole.x(), pole.y() - 6, 20, 13);
     shadowRect(p, cloth, 4, 60);
     p.setPen(Qt::NoPen);
     auto cross = [&](const QColor& field, const QColor& c1, const QColor& c2) {
@@ -224,18 +243,41 @@ void flag(QPainter& p, const QPointF& pole, int design, int side) {
         p.fillRect(QRectF(cloth.left(), cloth.top() + h, cloth.width(), h), b);
         p.fillRect(QRectF(cloth.left(), cloth.top() + 2 * h, cloth.width(), h + 0.5), c);
     };
-    const QColor white(245, 245, 245), blue(20, 60, 170), red(210, 20, 30), yellow(250, 205, 0), black(20, 20, 20), green(0, 140, 70);
+    const QColor white(245, 245, 245), blue(20, 60, 170), red(210, 20, 30), yellow(250, 205, 0),
+        black(20, 20, 20), green(0, 140, 70);
     switch (design % 10) {
-    case 0: cross(white, blue, QColor()); break;
-    case 1: cross(blue, yellow, QColor()); break;
-    case 2: cross(red, blue, white); break;
-    case 3: cross(red, white, QColor()); break;
-    case 4: vertical(blue, white, red); break;
-    case 5: vertical(green, white, red); break;
-    case 6: horizontal(black, red, yellow); break;
-    case 7: horizontal(red, white, blue); break;
-    case 8: p.fillRect(cloth, white); p.setBrush(red); p.drawEllipse(cloth.center(), 3.5, 3.5); break;
-    default: horizontal(white, blue, red); break;
+        case 0:
+            cross(white, blue, QColor());
+            break;
+        case 1:
+            cross(blue, yellow, QColor());
+            break;
+        case 2:
+            cross(red, blue, white);
+            break;
+        case 3:
+            cross(red, white, QColor());
+            break;
+        case 4:
+            vertical(blue, white, red);
+            break;
+        case 5:
+            vertical(green, white, red);
+            break;
+        case 6:
+            horizontal(black, red, yellow);
+            break;
+        case 7:
+            horizontal(red, white, blue);
+            break;
+        case 8:
+            p.fillRect(cloth, white);
+            p.setBrush(red);
+            p.drawEllipse(cloth.center(), 3.5, 3.5);
+            break;
+        default:
+            horizontal(white, blue, red);
+            break;
     }
     p.setPen(QPen(QColor(0, 0, 0, 90), 0.6));
     p.setBrush(Qt::NoBrush);
@@ -245,13 +287,15 @@ void flag(QPainter& p, const QPointF& pole, int design, int side) {
     p.drawEllipse(pole, 2, 2);
 }
 
-const char* const kSponsors[] = {"TURBOTEX", "NITRO-X", "KUMI-KARI", "VIMMA OIL", "PIKA-PIZZA",
+const char* const kSponsors[] = {"TURBOTEX", "NITRO-X",  "KUMI-KARI", "VIMMA OIL", "PIKA-PIZZA",
                                  "HURJA FM", "MOOTTORI", "KAASU",     "SPEEDO",    "RATA-RAUTA"};
-const QColor kBoardColours[] = {QColor(220, 30, 30), QColor(30, 80, 200), QColor(250, 200, 20), QColor(20, 150, 60),
-                                QColor(30, 30, 34),  QColor(250, 120, 20), QColor(150, 40, 190), QColor(240, 240, 240)};
+const QColor kBoardColours[] = {QColor(220, 30, 30),  QColor(30, 80, 200),  QColor(250, 200, 20),
+                                QColor(20, 150, 60),  QColor(30, 30, 34),   QColor(250, 120, 20),
+                                QColor(150, 40, 190), QColor(240, 240, 240)};
 
 // Advertising boards along the strip, text reading along the strip.
-void adBoards(QPainter& p, const Side& side, double d0, double depth, double y0, double y1, double length, Rng& rng) {
+void adBoards(QPainter& p, const Side& side, double d0, double depth, double y0, double y1,
+              double length, Rng& rng) {
     for (double y = y0; y + length <= y1 + 0.5; y += length + 4) {
         const QRectF r = side.rect(d0, d0 + depth, y, y + length);
         const int colour = rng.below(8);
@@ -265,8 +309,10 @@ void adBoards(QPainter& p, const Side& side, double d0, double depth, double y0,
         p.translate(r.center());
         p.rotate(side.sign < 0 ? -90 : 90);
         const QString name = QString::fromUtf8(kSponsors[rng.below(10)]);
-        QPainterPath text = textPath(name, gameFont(depth * 0.62), QRectF(-length / 2 + 3, -depth / 2, length - 6, depth));
-        const double scale = std::min(1.0, (length - 8) / std::max(1.0, text.boundingRect().width()));
+        QPainterPath text = textPath(name, gameFont(depth * 0.62),
+                                     QRectF(-length / 2 + 3, -depth / 2, length - 6, depth));
+        const double scale =
+            std::min(1.0, (length - 8) / std::max(1.0, text.boundingRect().width()));
         QTransform shrink;
         shrink.scale(scale, 1.0);
         text = shrink.map(text);
@@ -278,8 +324,8 @@ void adBoards(QPainter& p, const Side& side, double d0, double depth, double y0,
 }
 
 // A grandstand: stepped rows rising outwards, seats, and the crowd on them.
-void grandstand(QPainter& p, const Side& side, double d0, double d1, double y0, double y1, double fill,
-                const QColor& seats, Rng& rng) {
+void grandstand(QPainter& p, const Side& side, double d0, double d1, double y0, double y1,
+                double fill, const QColor& seats, Rng& rng) {
     const QRectF all = side.rect(d0, d1, y0, y1);
     shadowRect(p, all, 10, 90);
     const double rowDepth = 10;
@@ -288,8 +334,12 @@ void grandstand(QPainter& p, const Side& side, double d0, double d1, double y0, 
         const QRectF row = side.rect(d0 + r * rowDepth, d0 + (r + 1) * rowDepth, y0, y1);
         const double lift = static_cast<double>(r) / std::max(1, rows - 1);
         QLinearGradient g(side.x(d0 + r * rowDepth), 0, side.x(d0 + (r + 1) * rowDepth), 0);
-        g.setColorAt(0, QColor::fromRgbF(0.42f + 0.2f * static_cast<float>(lift), 0.42f + 0.2f * static_cast<float>(lift), 0.45f + 0.2f * static_cast<float>(lift)));
-        g.setColorAt(1, QColor::fromRgbF(0.62f + 0.2f * static_cast<float>(lift), 0.62f + 0.2f * static_cast<float>(lift), 0.64f + 0.2f * static_cast<float>(lift)));
+        g.setColorAt(0, QColor::fromRgbF(0.42f + 0.2f * static_cast<float>(lift),
+                                         0.42f + 0.2f * static_cast<float>(lift),
+                                         0.45f + 0.2f * static_cast<float>(lift)));
+        g.setColorAt(1, QColor::fromRgbF(0.62f + 0.2f * static_cast<float>(lift),
+                                         0.62f + 0.2f * static_cast<float>(lift),
+                                         0.64f + 0.2f * static_cast<float>(lift)));
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawRect(row);
@@ -306,14 +356,16 @@ void grandstand(QPainter& p, const Side& side, double d0, double d1, double y0, 
     }
     // Aisles every so often.
     p.setBrush(QColor(150, 150, 156));
-    for (double y = y0 + 90; y < y1 - 40; y += 110) p.drawRect(side.rect(d0, d1, y, y + 6));
+    for (double y = y0 + 90; y < y1 - 40; y += 110)
+        p.drawRect(side.rect(d0, d1, y, y + 6));
     p.setPen(QPen(QColor(40, 40, 44), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(all);
 }
 
 // A roof over the outer part of a stand, with its shadow falling on the crowd.
-void standRoof(QPainter& p, const Side& side, double d0, double d1, double y0, double y1, const QColor& colour, bool stripes) {
+void standRoof(QPainter& p, const Side& side, double d0, double d1, double y0, double y1,
+               const QColor& colour, bool stripes) {
     const QRectF r = side.rect(d0, d1, y0, y1);
     const QRectF shade = side.rect(d0 - 22, d0, y0, y1);
     QLinearGradient sg(side.x(d0), 0, side.x(d0 - 22), 0);
@@ -330,7 +382,8 @@ void standRoof(QPainter& p, const Side& side, double d0, double d1, double y0, d
     p.setBrush(g);
     p.drawRect(r);
     p.setPen(QPen(QColor(0, 0, 0, 50), 1.0));
-    for (double y = y0 + 12; y < y1; y += 12) p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+    for (double y = y0 + 12; y < y1; y += 12)
+        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
     if (stripes) {
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 3; ++i) {
@@ -342,7 +395,8 @@ void standRoof(QPainter& p, const Side& side, double d0, double d1, double y0, d
     p.drawLine(QPointF(side.x(d0), y0), QPointF(side.x(d0), y1));
 }
 
-void parkingLot(QPainter& p, const Side& side, double d0, double d1, double y0, double y1, double fill, Rng& rng) {
+void parkingLot(QPainter& p, const Side& side, double d0, double d1, double y0, double y1,
+                double fill, Rng& rng) {
     const QRectF lot = side.rect(d0, d1, y0, y1);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(92, 92, 96));
@@ -354,7 +408,8 @@ void parkingLot(QPainter& p, const Side& side, double d0, double d1, double y0, 
         for (double y = y0 + 6; y + 22 < y1; y += 24) {
             p.setPen(QPen(QColor(230, 230, 220, 140), 1.0));
             p.drawLine(QPointF(side.x(dm - 20), y), QPointF(side.x(dm + 20), y));
-            if (rng.chance(fill)) parkedCar(p, QPointF(side.x(dm), y + 12), false, rng);
+            if (rng.chance(fill))
+                parkedCar(p, QPointF(side.x(dm), y + 12), false, rng);
         }
     }
 }
@@ -366,10 +421,12 @@ void fence(QPainter& p, const Side& side, double d, double y0, double y1) {
     p.drawLine(QPointF(side.x(d), y0), QPointF(side.x(d), y1));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 80, 40));
-    for (double y = y0; y <= y1; y += 24) p.drawRect(QRectF(side.x(d) - 2, y - 2, 4, 4));
+    for (double y = y0; y <= y1; y += 24)
+        p.drawRect(QRectF(side.x(d) - 2, y - 2, 4, 4));
 }
 
-void looseCrowd(QPainter& p, const Side& side, double d0, double d1, double y0, double y1, int count, Rng& rng) {
+void looseCrowd(QPainter& p, const Side& side, double d0, double d1, double y0, double y1,
+                int count, Rng& rng) {
     for (int i = 0; i < count; ++i) {
         // Denser close to the strip.
         const double t = rng.uniform();
@@ -403,12 +460,14 @@ void blimp(QPainter& p, const QPointF& c) {
     p.drawRect(QRectF(c.x() - 25, c.y() - 40, 50, 14));
     p.setBrush(QColor(60, 60, 70));
     QPolygonF fin;
-    fin << QPointF(c.x() - 30, c.y() - 86) << QPointF(c.x() + 30, c.y() - 86) << QPointF(c.x() + 8, c.y() - 66) << QPointF(c.x() - 8, c.y() - 66);
+    fin << QPointF(c.x() - 30, c.y() - 86) << QPointF(c.x() + 30, c.y() - 86)
+        << QPointF(c.x() + 8, c.y() - 66) << QPointF(c.x() - 8, c.y() - 66);
     p.drawPolygon(fin);
     p.save();
     p.translate(c);
     p.rotate(90);
-    const QPainterPath name = textPath(QStringLiteral("VIMMARI"), gameFont(17), QRectF(-50, -12, 100, 24));
+    const QPainterPath name =
+        textPath(QStringLiteral("VIMMARI"), gameFont(17), QRectF(-50, -12, 100, 24));
     p.setBrush(QColor(30, 40, 120));
     p.drawPath(name);
     p.restore();
@@ -429,16 +488,19 @@ void bigScreen(QPainter& p, const Side& side, double d, double y0, double y1) {
     p.setBrush(g);
     p.drawRect(face);
     p.setPen(QPen(QColor(120, 120, 130), 1.0));
-    for (double y = y0 + 10; y < y1; y += 20) p.drawLine(QPointF(side.x(d + 6), y), QPointF(side.x(d + 16), y));
+    for (double y = y0 + 10; y < y1; y += 20)
+        p.drawLine(QPointF(side.x(d + 6), y), QPointF(side.x(d + 16), y));
 }
 
-// ---- the six venues -----------------------------------------------------------------------------------
+// ---- the six venues
+// -----------------------------------------------------------------------------------
 
 QImage venue(int level, const QImage& strip) {
     QImage image = newOpaque(kW, kH);
     const Noise grassNoise(800 + level), grassFine(810 + level);
     const double brightness = 0.92 + 0.03 * level;
-    shadePixels(image, image.rect(), [&](int x, int y) { return grassAt(grassNoise, grassFine, x, y, 0, brightness); });
+    shadePixels(image, image.rect(),
+                [&](int x, int y) { return grassAt(grassNoise, grassFine, x, y, 0, brightness); });
     QPainter p(&image);
     prepare(p);
     p.drawImage(QPointF(kStripLeft, 0), strip, QRectF(0, 0, kStripW, kH));
@@ -448,97 +510,123 @@ QImage venue(int level, const QImage& strip) {
     for (const Side& side : sides) {
         const bool left = side.sign < 0;
         switch (level) {
-        case 1: {  // a village strip: a fence, a few people, trees, hay bales and cars on the grass
-            fence(p, side, 10, 20, kH - 20);
-            looseCrowd(p, side, 16, 60, 120, 640, 45, rng);
-            road(p, side, 130, 152, QColor(150, 125, 90));
-            for (int i = 0; i < 4; ++i) parkedCar(p, QPointF(side.x(rng.range(175, 220)), rng.range(80, 700)), true, rng);
-            for (int i = 0; i < 7; ++i) tree(p, QPointF(side.x(rng.range(230, 300)), rng.range(0, kH)), rng.range(16, 28), rng);
-            for (int i = 0; i < 3; ++i) {
-                const QPointF bale(side.x(rng.range(70, 115)), rng.range(60, 700));
-                p.setPen(QPen(QColor(120, 90, 30), 1.0));
-                QRadialGradient g(bale - QPointF(3, 3), 12);
-                g.setColorAt(0, QColor(240, 210, 120));
-                g.setColorAt(1, QColor(170, 130, 50));
-                p.setBrush(g);
-                p.drawEllipse(bale, 9, 9);
+            case 1: {  // a village strip: a fence, a few people, trees, hay bales and cars on the
+                       // grass
+                fence(p, side, 10, 20, kH - 20);
+                looseCrowd(p, side, 16, 60, 120, 640, 45, rng);
+                road(p, side, 130, 152, QColor(150, 125, 90));
+                for (int i = 0; i < 4; ++i)
+                    parkedCar(p, QPointF(side.x(rng.range(175, 220)), rng.range(80, 700)), true,
+                              rng);
+                for (int i = 0; i < 7; ++i)
+                    tree(p, QPointF(side.x(rng.range(230, 300)), rng.range(0, kH)),
+                         rng.range(16, 28), rng);
+                for (int i = 0; i < 3; ++i) {
+                    const QPointF bale(side.x(rng.range(70, 115)), rng.range(60, 700));
+                    p.setPen(QPen(QColor(120, 90, 30), 1.0));
+                    QRadialGradient g(bale - QPointF(3, 3), 12);
+                    g.setColorAt(0, QColor(240, 210, 120));
+                    g.setColorAt(1, QColor(170, 130, 50));
+                    p.setBrush(g);
+                    p.drawEllipse(bale, 9, 9);
+                }
+                break;
             }
-            break;
-        }
-        case 2: {  // a club event: fence with boards, a bleacher, a tent, a parking field
-            fence(p, side, 10, 10, kH - 10);
-            adBoards(p, side, 14, 10, 200, 560, 76, rng);
-            grandstand(p, side, 30, 70, left ? 260 : 340, left ? 470 : 550, 0.55, QColor(60, 110, 200), rng);
-            looseCrowd(p, side, 16, 80, 40, 250, 60, rng);
-            looseCrowd(p, side, 16, 80, 560, 740, 60, rng);
-            tent(p, QRectF(side.x(left ? 150 : 110) - 20, left ? 120 : 520, 40, 40), QColor(230, 40, 40), QColor(245, 245, 245));
-            road(p, side, 175, 195, QColor(140, 140, 140));
-            for (int i = 0; i < 8; ++i) parkedCar(p, QPointF(side.x(rng.range(215, 250)), 60 + i * 80 + rng.range(-10, 10)), true, rng);
-            for (int i = 0; i < 4; ++i) tree(p, QPointF(side.x(rng.range(270, 305)), rng.range(0, kH)), rng.range(16, 26), rng);
-            break;
-        }
-        case 3: {  // a regional meeting: a concrete barrier, stands, boards, flags, parking
-            adBoards(p, side, 4, 12, 40, 730, 84, rng);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(160, 160, 164));
-            p.drawRect(side.rect(18, 30, 0, kH));
-            grandstand(p, side, 30, 120, 130, 640, 0.6, left ? QColor(200, 40, 40) : QColor(40, 90, 200), rng);
-            looseCrowd(p, side, 18, 30, 20, 120, 20, rng);
-            looseCrowd(p, side, 18, 30, 650, 750, 20, rng);
-            for (int i = 0; i < 5; ++i) flag(p, QPointF(side.x(130), 60 + i * 160), rng.below(10), side.sign);
-            road(p, side, 140, 160, QColor(120, 120, 124));
-            parkingLot(p, side, 165, 290, 60, 700, 0.55, rng);
-            tent(p, QRectF(side.x(left ? 60 : 40) - 24, 20, 48, 48), QColor(250, 200, 20), QColor(30, 80, 200));
-            break;
-        }
-        case 4: {  // a national final: roofed stands, light towers, a timing tower, full boards
-            adBoards(p, side, 4, 12, 10, 760, 90, rng);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(170, 170, 174));
-            p.drawRect(side.rect(18, 28, 0, kH));
-            grandstand(p, side, 28, 160, 40, 728, 0.75, left ? QColor(200, 40, 40) : QColor(250, 200, 30), rng);
-            standRoof(p, side, 110, 172, 40, 728, QColor(190, 195, 205), false);
-            road(p, side, 180, 204, QColor(110, 110, 114));
-            for (double y : {120.0, 400.0, 680.0}) lightTower(p, QPointF(side.x(192), y));
-            if (left) building(p, QRectF(side.x(300), 300, 80, 140), QColor(210, 210, 220), rng);
-            else parkingLot(p, side, 212, 312, 40, 728, 0.7, rng);
-            break;
-        }
-        case 5: {  // a big event: two tiers, roofs, a big screen, pit buildings
-            adBoards(p, side, 4, 12, 6, 766, 70, rng);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(176, 176, 180));
-            p.drawRect(side.rect(18, 28, 0, kH));
-            grandstand(p, side, 28, 130, 0, kH, 0.85, QColor(40, 90, 200), rng);
-            p.setBrush(QColor(150, 150, 154));
-            p.drawRect(side.rect(130, 140, 0, kH));
-            grandstand(p, side, 140, 220, 0, kH, 0.85, QColor(220, 40, 40), rng);
-            standRoof(p, side, 175, 230, 0, kH, QColor(230, 232, 238), true);
-            road(p, side, 236, 258, QColor(100, 100, 104));
-            if (left) bigScreen(p, side, 262, 280, 480);
-            for (double y : {80.0, 380.0, 680.0}) lightTower(p, QPointF(side.x(248), y));
-            building(p, side.rect(268, 310, left ? 520 : 60, left ? 740 : 400), QColor(200, 60, 50), rng);
-            if (!left) building(p, side.rect(268, 310, 430, 720), QColor(60, 90, 160), rng);
-            break;
-        }
-        default: {  // an international venue: huge stands, national flags, a blimp, a helipad
-            adBoards(p, side, 4, 12, 4, 764, 60, rng);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(180, 180, 186));
-            p.drawRect(side.rect(16, 30, 0, kH));
-            for (int i = 0; i < 16; ++i) flag(p, QPointF(side.x(23), 22 + i * 48), i + (left ? 0 : 5), side.sign);
-            grandstand(p, side, 30, 110, 0, kH, 0.95, QColor(250, 200, 30), rng);
-            p.setBrush(QColor(150, 150, 156));
-            p.drawRect(side.rect(110, 118, 0, kH));
-            grandstand(p, side, 118, 180, 0, kH, 0.95, QColor(40, 90, 200), rng);
-            p.setBrush(QColor(150, 150, 156));
-            p.drawRect(side.rect(180, 186, 0, kH));
-            grandstand(p, side, 186, 236, 0, kH, 0.92, QColor(220, 40, 40), rng);
-            standRoof(p, side, 196, 250, 0, kH, QColor(235, 238, 245), true);
-            road(p, side, 252, 268, QColor(100, 100, 104));
-            for (int i = 0; i < 3; ++i) building(p, side.rect(272, 310, 14 + i * 252, 244 + i * 252), QColor(60, 70, 90), rng);
-            break;
-        }
+            case 2: {  // a club event: fence with boards, a bleacher, a tent, a parking field
+                fence(p, side, 10, 10, kH - 10);
+                adBoards(p, side, 14, 10, 200, 560, 76, rng);
+                grandstand(p, side, 30, 70, left ? 260 : 340, left ? 470 : 550, 0.55,
+                           QColor(60, 110, 200), rng);
+                looseCrowd(p, side, 16, 80, 40, 250, 60, rng);
+                looseCrowd(p, side, 16, 80, 560, 740, 60, rng);
+                tent(p, QRectF(side.x(left ? 150 : 110) - 20, left ? 120 : 520, 40, 40),
+                     QColor(230, 40, 40), QColor(245, 245, 245));
+                road(p, side, 175, 195, QColor(140, 140, 140));
+                for (int i = 0; i < 8; ++i)
+                    parkedCar(
+                        p, QPointF(side.x(rng.range(215, 250)), 60 + i * 80 + rng.range(-10, 10)),
+                        true, rng);
+                for (int i = 0; i < 4; ++i)
+                    tree(p, QPointF(side.x(rng.range(270, 305)), rng.range(0, kH)),
+                         rng.range(16, 26), rng);
+                break;
+            }
+            case 3: {  // a regional meeting: a concrete barrier, stands, boards, flags, parking
+                adBoards(p, side, 4, 12, 40, 730, 84, rng);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(160, 160, 164));
+                p.drawRect(side.rect(18, 30, 0, kH));
+                grandstand(p, side, 30, 120, 130, 640, 0.6,
+                           left ? QColor(200, 40, 40) : QColor(40, 90, 200), rng);
+                looseCrowd(p, side, 18, 30, 20, 120, 20, rng);
+                looseCrowd(p, side, 18, 30, 650, 750, 20, rng);
+                for (int i = 0; i < 5; ++i)
+                    flag(p, QPointF(side.x(130), 60 + i * 160), rng.below(10), side.sign);
+                road(p, side, 140, 160, QColor(120, 120, 124));
+                parkingLot(p, side, 165, 290, 60, 700, 0.55, rng);
+                tent(p, QRectF(side.x(left ? 60 : 40) - 24, 20, 48, 48), QColor(250, 200, 20),
+                     QColor(30, 80, 200));
+                break;
+            }
+            case 4: {  // a national final: roofed stands, light towers, a timing tower, full boards
+                adBoards(p, side, 4, 12, 10, 760, 90, rng);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(170, 170, 174));
+                p.drawRect(side.rect(18, 28, 0, kH));
+                grandstand(p, side, 28, 160, 40, 728, 0.75,
+                           left ? QColor(200, 40, 40) : QColor(250, 200, 30), rng);
+                standRoof(p, side, 110, 172, 40, 728, QColor(190, 195, 205), false);
+                road(p, side, 180, 204, QColor(110, 110, 114));
+                for (double y : {120.0, 400.0, 680.0})
+                    lightTower(p, QPointF(side.x(192), y));
+                if (left)
+                    building(p, QRectF(side.x(300), 300, 80, 140), QColor(210, 210, 220), rng);
+                else
+                    parkingLot(p, side, 212, 312, 40, 728, 0.7, rng);
+                break;
+            }
+            case 5: {  // a big event: two tiers, roofs, a big screen, pit buildings
+                adBoards(p, side, 4, 12, 6, 766, 70, rng);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(176, 176, 180));
+                p.drawRect(side.rect(18, 28, 0, kH));
+                grandstand(p, side, 28, 130, 0, kH, 0.85, QColor(40, 90, 200), rng);
+                p.setBrush(QColor(150, 150, 154));
+                p.drawRect(side.rect(130, 140, 0, kH));
+                grandstand(p, side, 140, 220, 0, kH, 0.85, QColor(220, 40, 40), rng);
+                standRoof(p, side, 175, 230, 0, kH, QColor(230, 232, 238), true);
+                road(p, side, 236, 258, QColor(100, 100, 104));
+                if (left)
+                    bigScreen(p, side, 262, 280, 480);
+                for (double y : {80.0, 380.0, 680.0})
+                    lightTower(p, QPointF(side.x(248), y));
+                building(p, side.rect(268, 310, left ? 520 : 60, left ? 740 : 400),
+                         QColor(200, 60, 50), rng);
+                if (!left)
+                    building(p, side.rect(268, 310, 430, 720), QColor(60, 90, 160), rng);
+                break;
+            }
+            default: {  // an international venue: huge stands, national flags, a blimp, a helipad
+                adBoards(p, side, 4, 12, 4, 764, 60, rng);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(180, 180, 186));
+                p.drawRect(side.rect(16, 30, 0, kH));
+                for (int i = 0; i < 16; ++i)
+                    flag(p, QPointF(side.x(23), 22 + i * 48), i + (left ? 0 : 5), side.sign);
+                grandstand(p, side, 30, 110, 0, kH, 0.95, QColor(250, 200, 30), rng);
+                p.setBrush(QColor(150, 150, 156));
+                p.drawRect(side.rect(110, 118, 0, kH));
+                grandstand(p, side, 118, 180, 0, kH, 0.95, QColor(40, 90, 200), rng);
+                p.setBrush(QColor(150, 150, 156));
+                p.drawRect(side.rect(180, 186, 0, kH));
+                grandstand(p, side, 186, 236, 0, kH, 0.92, QColor(220, 40, 40), rng);
+                standRoof(p, side, 196, 250, 0, kH, QColor(235, 238, 245), true);
+                road(p, side, 252, 268, QColor(100, 100, 104));
+                for (int i = 0; i < 3; ++i)
+                    building(p, side.rect(272, 310, 14 + i * 252, 244 + i * 252),
+                             QColor(60, 70, 90), rng);
+                break;
+            }
         }
     }
     if (level >= 6) {
