@@ -151,5 +151,59 @@ TEST(WaveFileDevice, TheEngineLoopIsHeardAndFollowsTheFrequency) {
     EXPECT_GT(rms(rec, after, afterEnd), 0.1);
 }
 
+// The engine sound of a four-cylinder car, as the generated asset holds it, raised from idle to
+// mid revs the way the strip raises it: its zero crossings, a measure of all its pitches at once,
+// rise with the playback rate.
+TEST(WaveFileDevice, TheGeneratedEngineSoundRisesWithTheRevs) {
+    if (testing::openAlConfigured()) {
+        GTEST_SKIP() << "OpenAL is already set up in this process; run this test on its own";
+    }
+    testing::TempFolder temp;
+    const std::filesystem::path out = temp.root() / "out.wav";
+    {
+        std::ofstream conf(temp.root() / "alsoft.conf");
+        conf << "[general]\ndrivers=wave\n[wave]\nfile=" << out.string() << "\n";
+    }
+    ::unsetenv("ALSOFT_DRIVERS");
+    ::setenv("ALSOFT_CONF", (temp.root() / "alsoft.conf").c_str(), 1);
+    const GameFolder assets(VIMMARI_ASSET_DIR, temp.root());
+    ASSERT_FALSE(assets.asset("äänet/s4.wav").empty());
+
+    // Revs 1 and 5 at the strip's rate of revs × 1900 + 10000 Hz.
+    constexpr int kIdle = 1 * 1900 + 10000;
+    constexpr int kRevved = 5 * 1900 + 10000;
+    {
+        OpenAlSound sound(assets, [] {});
+        sound.initialise();
+        ASSERT_TRUE(sound.isOpen());
+        sound.loadSample(SoundPlayer::Race, 10, "äänet/s4.wav");
+        sound.setFrequency(SoundPlayer::Race, 10, kIdle);
+        sound.playSample(SoundPlayer::Race, 10, true);
+        std::this_thread::sleep_for(1200ms);
+        sound.setFrequency(SoundPlayer::Race, 10, kRevved);
+        std::this_thread::sleep_for(1200ms);
+        sound.shutdown();
+    }
+
+    const Recording rec = readRecording(out);
+    ASSERT_GT(rec.rate, 0);
+    const auto seconds = [&](double s) { return static_cast<std::size_t>(s * rec.rate); };
+    ASSERT_GT(rec.samples.size(), seconds(2.2));
+    std::size_t first = 0;
+    while (first < rec.samples.size() && std::fabs(rec.samples[first]) < 0.01f) {
+        ++first;
+    }
+    // Each window spans a whole loop of the sound or more, so both hear the same material.
+    const std::size_t idleFrom = first + seconds(0.1);
+    const std::size_t idleTo = first + seconds(1.1);
+    const std::size_t revvedFrom = first + seconds(1.3);
+    const std::size_t revvedTo = first + seconds(2.2);
+    const double idle = zeroCrossingFrequency(rec, idleFrom, idleTo);
+    const double revved = zeroCrossingFrequency(rec, revvedFrom, revvedTo);
+    EXPECT_GT(rms(rec, idleFrom, idleTo), 0.02) << "the engine was not heard";
+    EXPECT_GT(rms(rec, revvedFrom, revvedTo), 0.02) << "the engine was not heard";
+    EXPECT_NEAR(revved / idle, static_cast<double>(kRevved) / kIdle, 0.1);
+}
+
 }  // namespace
 }  // namespace vimmari
