@@ -3,6 +3,7 @@
 #include "audio/music.h"
 #include "audio/sound_effects.h"
 #include "core/sound_settings.h"
+#include "ui/check_box.h"
 #include "ui/vb_color.h"
 
 namespace vimmari {
@@ -38,8 +39,7 @@ NewGameScreen::NewGameScreen(ui::Services services, QWidget* parent)
     setBackgroundColor(QColor(0, 0, 96));
     setBackground(s_.pictures.get("kuvat/sinitausta.jpg"));
     setStyleSheet(
-        "QLabel#otsake, QCheckBox { color: white; }"
-        "QCheckBox::indicator { width: 1.1em; height: 1.1em; }"
+        "QLabel#otsake { color: white; }"
         "QLabel#Otsikko { color: #ffe000; }"
         "QFrame#Lomake { background: rgba(0, 0, 40, 150); border: 2px solid #8080ff;"
         " border-radius: 8px; }");
@@ -108,10 +108,16 @@ void NewGameScreen::buildForm() {
         vuosiluku_->setText(QString::number(startYearOf(item->text().toStdString())));
     });
 
-    musiikit_ = place(new QCheckBox("Peli musiikit"), QRect(5100, 5950, 3600, 400), pt);
+    musiikit_ = place(new ui::CheckBox("Peli musiikit"), QRect(5100, 5950, 3600, 400), pt);
     musiikit_->setObjectName("Musiikit");
-    tehosteet_ = place(new QCheckBox("Äänitehosteet"), QRect(5100, 6400, 3600, 400), pt);
+    tehosteet_ = place(new ui::CheckBox("Äänitehosteet"), QRect(5100, 6400, 3600, 400), pt);
     tehosteet_->setObjectName("Tehosteet");
+    // White text on the dark form; the box keeps its dark tick.
+    for (QCheckBox* box : {musiikit_, tehosteet_}) {
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        box->setPalette(pal);
+    }
     connect(musiikit_, &QCheckBox::clicked, this, [this](bool on) {
         s_.state.sound.music = on;
         saveSoundSettings();
