@@ -172,7 +172,6 @@ void HubScreen::menuClicked(MenuButton button) {
 }
 
 void HubScreen::openStatusPanel() {
-    runPerformanceModel();
     const auto show = [this](Trophy t) {
         if (s_.state.trophies[t].won) {
             s_.state.trophies[t].shown = true;

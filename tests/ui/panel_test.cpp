@@ -42,12 +42,21 @@ TEST(MainWindow, SurfaceKeepsItsProportionsCentredInTheWindow) {
         QSize window;
         QRect surface;
     };
-    for (const Case& c : {Case{{1920, 1080}, {240, 0, 1440, 1080}},
-                          Case{{1280, 1024}, {0, 32, 1280, 960}},
-                          Case{{800, 600}, {0, 0, 800, 600}}}) {
+    for (const Case& c :
+         {Case{{1920, 1080}, {240, 0, 1440, 1080}}, Case{{1280, 1024}, {0, 32, 1280, 960}},
+          Case{{800, 600}, {0, 0, 800, 600}}}) {
         window.resize(c.window);
         EXPECT_EQ(window.surface()->geometry(), c.surface) << c.window.width();
     }
+}
+
+TEST(MainWindow, F11TogglesFullScreen) {
+    MainWindow window;
+    window.show();
+    window.toggleFullScreen();
+    EXPECT_TRUE(window.isFullScreen());
+    window.toggleFullScreen();
+    EXPECT_FALSE(window.isFullScreen());
 }
 
 }  // namespace
