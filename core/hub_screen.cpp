@@ -65,6 +65,7 @@ HubScreen::HubScreen(ui::Services services, QWidget* parent)
             [this] { s_.dialogs.message(kTrophyShelfMessage); });
 
     timer1_.setObjectName("Timer1");
+    timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(500);
     connect(&timer1_, &QTimer::timeout, this, &HubScreen::refresh);
 

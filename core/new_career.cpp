@@ -1,5 +1,6 @@
 #include "core/new_career.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <span>
@@ -225,11 +226,14 @@ LoadingTickResult loadingTick(LoadingSequence& seq, GameState& state,
 }
 
 void readDivisionNames(GameState& state, const GameFolder& folder, std::string_view file) {
+    // A missing or short file leaves the names it does not give as they were.
     const auto lines = readLines(folder.asset(file));
-    for (int i = 0; i < kRivalCount; ++i) {
-        const auto idx = static_cast<std::size_t>(i);
-        state.league.divisionRivalNames[idx] =
-            lines && idx < lines->size() ? (*lines)[idx] : std::string();
+    if (!lines) {
+        return;
+    }
+    const std::size_t count = std::min<std::size_t>(lines->size(), kRivalCount);
+    for (std::size_t i = 0; i < count; ++i) {
+        state.league.divisionRivalNames[i] = (*lines)[i];
     }
 }
 

@@ -66,7 +66,8 @@ inline constexpr ScreenBackground kScreenBackgrounds[] = {
     {"Taulukko", "kuvat/taulukko.jpg"},
 };
 
-// The nine names of the first division, read from its file; fewer lines leave the rest empty.
+// The nine names of a division, one a line, read from its file; names the file does not give
+// (a short or missing file) stay as they were.
 void readDivisionNames(GameState& state, const GameFolder& folder, std::string_view file);
 
 }  // namespace vimmari

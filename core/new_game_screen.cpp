@@ -54,6 +54,7 @@ NewGameScreen::NewGameScreen(ui::Services services, QWidget* parent)
     timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(1);
     connect(&timer1_, &QTimer::timeout, this, &NewGameScreen::loadingTick);
+    timer2_.setTimerType(Qt::PreciseTimer);
     timer2_.setSingleShot(true);
     timer2_.setInterval(150);
     connect(&timer2_, &QTimer::timeout, this, [this] { s_.sound.playModule(); });
@@ -104,9 +105,14 @@ void NewGameScreen::buildForm() {
     vuosiluku_->setObjectName("Vuosiluku");
     vuosiluku_->setAlignment(Qt::AlignCenter);
     vuosiluku_->setStyleSheet("color: #ffe000; font-weight: bold;");
-    connect(vuosilista_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        vuosiluku_->setText(QString::number(startYearOf(item->text().toStdString())));
-    });
+    // A choice by mouse or by the arrow keys sets the year.
+    const auto chooseDecade = [this](QListWidgetItem* item) {
+        if (item != nullptr) {
+            vuosiluku_->setText(QString::number(startYearOf(item->text().toStdString())));
+        }
+    };
+    connect(vuosilista_, &QListWidget::itemClicked, this, chooseDecade);
+    connect(vuosilista_, &QListWidget::currentItemChanged, this, chooseDecade);
 
     musiikit_ = place(new ui::CheckBox("Peli musiikit"), QRect(5100, 5950, 3600, 400), pt);
     musiikit_->setObjectName("Musiikit");

@@ -50,6 +50,11 @@ StatusPanel::StatusPanel(ui::Services services, QWidget* parent)
     sponsori_ = box("Sponsori", "Sponsori (mk)", QRect(5500, 2400, 1500, 400),
                     QRect(7000, 2380, 1300, 420));
 
+    // The cylinder count the performance model found, kept out of sight.
+    pytty_ = place(new QLineEdit, QRect(0, 0, 600, 300));
+    pytty_->setObjectName("Pytty");
+    pytty_->hide();
+
     huijari_ = place(new QLabel("Olet käyttänyt huijauksia!"), QRect(2300, 2950, 5000, 400), 11);
     huijari_->setObjectName("Huijari");
     huijari_->hide();
@@ -119,6 +124,7 @@ void StatusPanel::showState() {
     pito_->setText(figureText(st.car.grip));
     kulutus_->setText(figureText(st.car.fuelConsumption));
     sponsori_->setText(ui::qs(st.sponsorContribution));
+    pytty_->setText(st.car.cylinderCount == 0 ? QString() : QString::number(st.car.cylinderCount));
     huijari_->setVisible(st.cheated);
     for (int i = 0; i < kTrophyCount; ++i) {
         trophies_[static_cast<std::size_t>(i)]->setVisible(

@@ -51,6 +51,7 @@ private:
     QLineEdit* pito_;
     QLineEdit* kulutus_;
     QLineEdit* sponsori_;
+    QLineEdit* pytty_;
     QLabel* huijari_;
     std::array<ui::PictureBox*, kTrophyCount> trophies_{};
     QListWidget* kirja_;

@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
     vimmari::prepareGameFolder(folder);
 
     vimmari::GameState state;
+    // Seeded from the clock only when a music module is chosen, as the game always has been.
     vimmari::SeededRandom random;
-    random.seedFromClock();
     ui::QtDialogs dialogs;
     ui::Pictures pictures(folder);
     ui::MainWindow window;

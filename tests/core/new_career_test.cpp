@@ -265,6 +265,48 @@ TEST_F(LoadingSequenceTest, StartingMoneyFollowsTheDifficulty) {
     }
 }
 
+TEST_F(LoadingSequenceTest, DivisionAndTyresAreSetOnlyOnTicks27And28) {
+    state.sound.music = false;
+    start();
+    tickTo(28);
+    EXPECT_EQ(state.car.tyreLife, 10);
+    state.car.tyreLife = 3;
+    state.league.division = "Funny";
+    EXPECT_TRUE(tickTo(kLoadingTicks).finished);
+    EXPECT_EQ(state.car.tyreLife, 3);
+    EXPECT_EQ(state.league.division, "Funny");
+}
+
+TEST_F(LoadingSequenceTest, SecondHalfOfThePointsStageWaitsForTick23) {
+    state.sound.music = false;
+    state.fuelLevel = 500;
+    state.nitrousCharges = "4";
+    state.fuelContractAvailable = false;
+    state.machining.ilokaasu.done = true;
+    start();
+    tickTo(22);
+    EXPECT_EQ(state.fuelLevel, 500);
+    EXPECT_EQ(state.nitrousCharges, "4");
+    EXPECT_TRUE(state.machining.ilokaasu.done);
+    tickTo(23);
+    EXPECT_EQ(state.fuelLevel, 0);
+    EXPECT_EQ(state.nitrousCharges, "0");
+    EXPECT_TRUE(state.fuelContractAvailable);
+    EXPECT_FALSE(state.machining.ilokaasu.done);
+}
+
+TEST_F(LoadingSequenceTest, ShortNamesFileKeepsTheNamesItDoesNotGive) {
+    state.sound.music = false;
+    temp.write("assets/data/divari5.div", "Uusi Yksi\r\nUusi Kaksi\r\n");
+    state.league.divisionRivalNames = {"a", "b", "c", "d", "e", "f", "g", "h", ""};
+    start();
+    runWhole();
+    EXPECT_EQ(state.league.divisionRivalNames[0], "Uusi Yksi");
+    EXPECT_EQ(state.league.divisionRivalNames[1], "Uusi Kaksi");
+    EXPECT_EQ(state.league.divisionRivalNames[2], "c");
+    EXPECT_EQ(state.league.divisionRivalNames[8], "");
+}
+
 TEST_F(LoadingSequenceTest, MissingNamesFileLeavesTheNamesEmpty) {
     state.sound.music = false;
     std::filesystem::remove(temp.path() / "assets/data/divari5.div");

@@ -87,6 +87,17 @@ TEST_F(NewGameScreenTest, DecadeListSetsTheStartYear) {
     EXPECT_EQ(get<QLabel>("Vuosiluku")->text(), "1960");
 }
 
+TEST_F(NewGameScreenTest, DecadeChosenWithTheKeyboardSetsTheYearToo) {
+    QListWidget* list = get<QListWidget>("Vuosilista");
+    list->setFocus();
+    list->setCurrentRow(2);
+    EXPECT_EQ(get<QLabel>("Vuosiluku")->text(), "1970");
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(get<QLabel>("Vuosiluku")->text(), "1975");
+    QTest::keyClick(list, Qt::Key_Home);
+    EXPECT_EQ(get<QLabel>("Vuosiluku")->text(), "1990");
+}
+
 TEST_F(NewGameScreenTest, SwitchesComeFromTheFileAndEachClickRewritesIt) {
     temp.write("data/musiikki.dat", "0\r\n1\r\n");
     EXPECT_FALSE(get<QCheckBox>("Musiikit")->isChecked());
@@ -147,6 +158,17 @@ TEST_F(NewGameScreenTest, EndOfModuleStartsTheNextOneLater) {
               (std::vector<std::string>{"free module", "load module Musa/tekno2.mo3"}));
     ASSERT_TRUE(waitFor([&] { return sound.calls.size() == 3; }));
     EXPECT_EQ(sound.calls.back(), "play module");
+    // Once: the timer does not start it again.
+    waitFor([] { return false; }, 400);
+    EXPECT_EQ(sound.calls.size(), 3u);
+}
+
+TEST_F(NewGameScreenTest, EndOfModuleWithMusicOffDoesNothing) {
+    temp.write("data/musiikki.dat", "0\r\n1\r\n");
+    screen().onModuleStopped();  // no scripted draw: a draw would fail the test
+    waitFor([] { return false; }, 300);
+    EXPECT_TRUE(sound.calls.empty());
+    EXPECT_EQ(random.clockSeeds, 0);
 }
 
 }  // namespace
