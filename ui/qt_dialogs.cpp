@@ -3,14 +3,32 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "ui/pictures.h"
 
 namespace ui {
+
+namespace {
+
+// A message box's text is as large as the screens' own (10 points on the 9000-twip-high surface),
+// so it reads the same at every window size.
+void scaleText(QMessageBox& box, const QWidget* window) {
+    if (window == nullptr) {
+        return;
+    }
+    QFont font = box.font();
+    font.setPixelSize(std::max(12, window->height() / 45));
+    box.setFont(font);
+}
+
+}  // namespace
 
 void QtDialogs::message(std::string_view text) {
     QMessageBox box(QMessageBox::NoIcon, kGameTitle, qs(text), QMessageBox::NoButton, parent_);
     box.setObjectName("viesti");
     box.addButton("OK", QMessageBox::AcceptRole);
+    scaleText(box, parent_);
     box.exec();
 }
 
@@ -21,6 +39,7 @@ vimmari::Answer QtDialogs::ask(std::string_view text, std::string_view title) {
     QPushButton* no = box.addButton("Ei", QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
+    scaleText(box, parent_);
     box.exec();
     return box.clickedButton() == yes ? vimmari::Answer::Yes : vimmari::Answer::No;
 }
