@@ -22,7 +22,7 @@ struct SoundFile {
 };
 
 Samples engine(Engine e) {
-    return sound::engineLoop(sound::engineSpec(e));
+    return sound::engineLoop(sound::engineDesign(e));
 }
 
 const SoundFile kSounds[] = {

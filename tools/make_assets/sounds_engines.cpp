@@ -9,26 +9,26 @@ namespace {
 
 // Turns the summed pulses and rasp envelope into the finished engine sound. With `cyclic` every
 // noise and filter wraps around, so the result loops without a seam.
-Samples finish(const EngineSpec& spec, Samples pulses, const Samples& rasp, bool cyclic) {
+Samples finish(const EngineDesign& design, Samples pulses, const Samples& rasp, bool cyclic) {
     const int n = static_cast<int>(pulses.size());
-    Noise noise(spec.seed ^ 0x5A5A1234u);
+    Noise noise(design.seed ^ 0x5A5A1234u);
     auto filter = [cyclic](Biquad f, Samples& s) { cyclic ? f.runCyclic(s) : f.run(s); };
 
     Samples raspNoise = noise.block(n);
-    filter(Biquad::bandPass(spec.raspHz, spec.raspQ), raspNoise);
+    filter(Biquad::bandPass(design.raspHz, design.raspQ), raspNoise);
     normalise(raspNoise, 1.0);
     Samples hiss = noise.block(n);
     filter(Biquad::bandPass(2600, 0.6), hiss);
     normalise(hiss, 1.0);
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        pulses[k] += rasp[k] * raspNoise[k] + spec.hissGain * hiss[k];
+        pulses[k] += rasp[k] * raspNoise[k] + design.hissGain * hiss[k];
     }
     filter(Biquad::highPass(35), pulses);
-    filter(Biquad::lowPass(spec.toneHz), pulses);
-    if (spec.drive > 0) {
+    filter(Biquad::lowPass(design.toneHz), pulses);
+    if (design.drive > 0) {
         normalise(pulses, 1.0);
-        saturate(pulses, spec.drive);
+        saturate(pulses, design.drive);
     }
     if (cyclic) {
         removeDc(pulses);
@@ -74,45 +74,45 @@ void addFiring(Samples& out, Samples& rasp, const Pulse& pulse, double at, doubl
     }
 }
 
-Samples engineLoop(const EngineSpec& spec) {
-    const int n = spec.cycleSamples * spec.cycles;
+Samples engineLoop(const EngineDesign& design) {
+    const int n = design.cycleSamples * design.cycles;
     Samples out(static_cast<std::size_t>(n));
     Samples rasp(static_cast<std::size_t>(n));
-    Noise noise(spec.seed);
-    for (int c = 0; c < spec.cycles; ++c) {
-        for (const Cylinder& cylinder : spec.cylinders) {
-            const double phase = c + cylinder.phase + spec.timingJitter * noise.white();
-            const double gain = cylinder.gain * (1.0 + spec.gainJitter * noise.white());
-            addFiring(out, rasp, spec.banks[static_cast<std::size_t>(cylinder.bank)],
-                      phase * spec.cycleSamples, gain, true);
+    Noise noise(design.seed);
+    for (int c = 0; c < design.cycles; ++c) {
+        for (const Cylinder& cylinder : design.cylinders) {
+            const double phase = c + cylinder.phase + design.timingJitter * noise.white();
+            const double gain = cylinder.gain * (1.0 + design.gainJitter * noise.white());
+            addFiring(out, rasp, design.banks[static_cast<std::size_t>(cylinder.bank)],
+                      phase * design.cycleSamples, gain, true);
         }
     }
-    return finish(spec, std::move(out), rasp, true);
+    return finish(design, std::move(out), rasp, true);
 }
 
-Samples engineSweep(const EngineSpec& spec, int length, double fromRate, double toRate) {
+Samples engineSweep(const EngineDesign& design, int length, double fromRate, double toRate) {
     Samples out(static_cast<std::size_t>(length));
     Samples rasp(static_cast<std::size_t>(length));
-    Noise noise(spec.seed);
+    Noise noise(design.seed);
     double position = 0;  // in engine cycles
     for (int i = 1; i < length; ++i) {
         const double rate = fromRate * std::pow(toRate / fromRate, static_cast<double>(i) / length);
         const double before = position;
-        position += rate / spec.cycleSamples;
-        for (const Cylinder& cylinder : spec.cylinders) {
+        position += rate / design.cycleSamples;
+        for (const Cylinder& cylinder : design.cylinders) {
             const double due = std::floor(position - cylinder.phase);
             if (due > std::floor(before - cylinder.phase)) {
                 const double at = i - 1 + (due + cylinder.phase - before) / (position - before);
-                const double gain = cylinder.gain * (1.0 + spec.gainJitter * noise.white());
-                addFiring(out, rasp, spec.banks[static_cast<std::size_t>(cylinder.bank)], at, gain,
-                          false);
+                const double gain = cylinder.gain * (1.0 + design.gainJitter * noise.white());
+                addFiring(out, rasp, design.banks[static_cast<std::size_t>(cylinder.bank)], at,
+                          gain, false);
             }
         }
     }
-    return finish(spec, std::move(out), rasp, false);
+    return finish(design, std::move(out), rasp, false);
 }
 
-EngineSpec engineSpec(Engine engine) {
+EngineDesign engineDesign(Engine engine) {
     // Pulses are {thumpGain, thumpHz, ringGain, ringHz, ringDecay, raspGain, raspDecay}.
     switch (engine) {
         case Engine::Moped:
@@ -225,7 +225,7 @@ EngineSpec engineSpec(Engine engine) {
                 .toneHz = 3000,
                 .seed = 0x3808};
     }
-    return engineSpec(Engine::Inline4);
+    return engineDesign(Engine::Inline4);
 }
 
 }  // namespace make_assets::sound

@@ -28,7 +28,7 @@ struct Cylinder {
     int bank;      // index of the exhaust (Pulse) it blows into
 };
 
-struct EngineSpec {
+struct EngineDesign {
     int cycleSamples;  // one engine cycle: two turns of the crank (one for a two-stroke)
     int cycles;        // cycles in the loop
     std::vector<Cylinder> cylinders;
@@ -45,14 +45,14 @@ struct EngineSpec {
 
 enum class Engine { Moped, Inline4, Inline4Sport, Inline6, V6Sport, V6, V8 };
 
-EngineSpec engineSpec(Engine engine);
+EngineDesign engineDesign(Engine engine);
 
 // A seamless loop: whole engine cycles, with every noise and filter made periodic.
-Samples engineLoop(const EngineSpec& spec);
+Samples engineLoop(const EngineDesign& design);
 
 // `length` samples of the engine changing speed smoothly (exponentially) from `fromRate` to
 // `toRate` times the speed of its loop.
-Samples engineSweep(const EngineSpec& spec, int length, double fromRate, double toRate);
+Samples engineSweep(const EngineDesign& design, int length, double fromRate, double toRate);
 
 // The firing pulses alone, for sounds that build their own engine (the breakdown loop): adds
 // the pulse of `bank` fired at sample `at` with `gain` into `out` and its rasp envelope into

@@ -61,21 +61,21 @@ Samples flap(Noise& noise, double gain) {
 }  // namespace
 
 Samples breakdownLoop() {
-    const EngineSpec spec = engineSpec(Engine::Inline4);
+    const EngineDesign design = engineDesign(Engine::Inline4);
     Samples s(static_cast<std::size_t>(kLoopLength));
     Samples rasp(static_cast<std::size_t>(kLoopLength));
     Noise noise(0x2005);
     // The engine still turns, but misfires and stumbles.
-    const int cycles = kLoopLength / spec.cycleSamples;
+    const int cycles = kLoopLength / design.cycleSamples;
     for (int c = 0; c < cycles; ++c) {
-        for (const Cylinder& cylinder : spec.cylinders) {
+        for (const Cylinder& cylinder : design.cylinders) {
             const bool misfire = noise.uniform(0, 1) < 0.25;
             const double gain = misfire ? 0.1 : noise.uniform(0.5, 1.1);
-            const double at = (c + cylinder.phase + 0.02 * noise.white()) * spec.cycleSamples;
-            addFiring(s, rasp, spec.banks[0], at, gain, true);
+            const double at = (c + cylinder.phase + 0.02 * noise.white()) * design.cycleSamples;
+            addFiring(s, rasp, design.banks[0], at, gain, true);
         }
         // A loose connecting rod knocks once a cycle, not quite evenly, now and then twice.
-        const double at = (c + 0.1 + 0.03 * noise.white()) * spec.cycleSamples;
+        const double at = (c + 0.1 + 0.03 * noise.white()) * design.cycleSamples;
         mixCyclic(s, knock(noise), static_cast<int>(at), noise.uniform(0.6, 1.0));
         if (noise.uniform(0, 1) < 0.3) {
             mixCyclic(s, knock(noise), static_cast<int>(at) + samplesFor(0.012), 0.5);

@@ -52,7 +52,7 @@ Samples greenBeep() {
 Samples burnout() {
     const int n = samplesFor(1.5);
     // The engine winds up from a fast idle to high revs as the clutch bites.
-    Samples s = engineSweep(engineSpec(Engine::V8), n, 0.9, 2.2);
+    Samples s = engineSweep(engineDesign(Engine::V8), n, 0.9, 2.2);
     normalise(s, 0.7);
     // The screech: a squeal whose pitch wanders as the tyre grips and slips, over hissing noise.
     Noise noise(0x2003);
