@@ -58,12 +58,8 @@ void BM_LoadingSequence(benchmark::State& st) {
         vimmari::HubScreen hub(services);
         vimmari::NewGameScreen alku(services);
         bool started = false;
-        QObject::connect(&alku, &vimmari::NewGameScreen::backgroundsWanted, &hub, [&] {
-            for (const auto& bg : vimmari::kScreenBackgrounds) {
-                pictures.get(bg.file);
-            }
-            hub.applyBackgrounds();
-        });
+        QObject::connect(&alku, &vimmari::NewGameScreen::backgroundsWanted, &hub,
+                         &vimmari::HubScreen::applyBackgrounds);
         QObject::connect(&alku, &vimmari::NewGameScreen::careerStarted, &hub, [&] {
             hub.enter();
             started = true;

@@ -216,6 +216,10 @@ void NewGameScreen::loadingTick() {
         emit hubRepaintWanted();
     }
     if (r.loadBackgrounds) {
+        // Every screen's background is read now, so that no screen waits for its picture later.
+        for (const auto& bg : kScreenBackgrounds) {
+            s_.pictures.get(bg.file);
+        }
         emit backgroundsWanted();
     }
     if (r.finished) {

@@ -35,7 +35,7 @@ public:
 signals:
     // The loading sequence has finished: the hub takes over.
     void careerStarted();
-    // Stage "Ladataan kuvat": screens without a picture take their background.
+    // Stage "Ladataan kuvat": every background is read; screens without a picture take theirs.
     void backgroundsWanted();
     // The hub is to repaint.
     void hubRepaintWanted();

@@ -127,13 +127,8 @@ int main(int argc, char** argv) {
     QObject::connect(alku, &vimmari::NewGameScreen::hubHideWanted, hub, &QWidget::hide);
     QObject::connect(alku, &vimmari::NewGameScreen::hubRepaintWanted, hub,
                      qOverload<>(&QWidget::update));
-    QObject::connect(alku, &vimmari::NewGameScreen::backgroundsWanted, hub, [&pictures, hub] {
-        // Every screen's background is read now, so that no screen waits for its picture later.
-        for (const auto& bg : vimmari::kScreenBackgrounds) {
-            pictures.get(bg.file);
-        }
-        hub->applyBackgrounds();
-    });
+    QObject::connect(alku, &vimmari::NewGameScreen::backgroundsWanted, hub,
+                     &vimmari::HubScreen::applyBackgrounds);
     QObject::connect(alku, &vimmari::NewGameScreen::careerStarted, hub, [hub, &window] {
         window.setWindowTitle(hub->windowTitle());
         hub->enter();
