@@ -14,8 +14,8 @@
 
 #include "audio/openal_sound.h"
 #include "core/game_folder.h"
+#include "core/game_screens.h"
 #include "core/game_state.h"
-#include "core/hub_screen.h"
 #include "core/new_game_screen.h"
 #include "core/random.h"
 #include "ui/pictures.h"
@@ -55,20 +55,15 @@ void BM_LoadingSequence(benchmark::State& st) {
         vimmari::GameState state;
         ui::Pictures pictures(folder);
         const ui::Services services{state, random, sound, dialogs, folder, pictures};
-        vimmari::HubScreen hub(services);
-        vimmari::NewGameScreen alku(services);
+        ui::Panel surface(ui::kSurfaceTwips);
+        surface.resize(800, 600);
+        auto* screens = new vimmari::GameScreens(services, &surface);
         bool started = false;
-        QObject::connect(&alku, &vimmari::NewGameScreen::backgroundsWanted, &hub,
-                         &vimmari::HubScreen::applyBackgrounds);
-        QObject::connect(&alku, &vimmari::NewGameScreen::careerStarted, &hub, [&] {
-            hub.enter();
-            started = true;
-        });
-        alku.resize(800, 600);
-        alku.show();
+        QObject::connect(screens, &vimmari::GameScreens::titleChanged, [&] { started = true; });
+        surface.show();
         QApplication::processEvents();
         st.ResumeTiming();
-        alku.findChild<QPushButton*>("Command1")->click();
+        screens->alku()->findChild<QPushButton*>("Command1")->click();
         while (!started) {
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }

@@ -134,6 +134,18 @@ struct Adjustments {
     int nitrousJet = 2;         // 0..5
     bool nitrousChecked = false;
     int animationSetting = 1;  // 0..4; 1 = an 11 ms race tick
+    // The clearance sliders' positions (clearance = 31 - position); the chassis kit sets and
+    // locks them when the adjustments open, and losing the car puts them back to 10.
+    int clearanceSliderFront = 10;
+    int clearanceSliderRear = 10;
+};
+
+// The accessories fitted to the car from the parts shop. They go with the car when it is sold.
+struct Accessories {
+    bool extraGauges = false;  // the race screen's sports gauges
+    bool rallyWheel = false;   // the rally steering wheel and bucket seats
+    bool fuzzyDice = false;    // the dice and the air fresheners
+    std::string stereo;        // the fitted hi-fi set's name; empty = none
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -205,6 +217,16 @@ struct PartsOffered {
     std::vector<std::string> intercoolers;
 };
 
+// The car shop's own copy of the owned car. Buying and selling change it at once; the hub's car
+// takes it only when the shop is closed, and only when the car changed.
+struct ShopCopy {
+    const CarModel* car = nullptr;  // none
+    int weight = 0;
+    Machining machining;        // the new car's machining state, for the hub's machining panel
+    PartsOffered partsOffered;  // the new car's fit lists, for the parts shop
+    bool rearAxleChoiceEnabled = true;
+};
+
 struct GameState {
     GameState();
 
@@ -240,9 +262,18 @@ struct GameState {
     Adjustments adjustments;
     std::vector<std::string> partsStore;
     PartsOffered partsOffered;
+    Accessories accessories;
+    ShopCopy shop;
 
     Trophies trophies;
     WorldCup worldCup;
+    // The hub's cup button: a season won earns a place in the cup of last season's winners.
+    bool cupButtonShown = false;
+
+    // A sabotage bought in the league table waits for the next quarter-mile race; the button stays
+    // disabled until that race starts.
+    bool sabotagePending = false;
+    bool sabotageButtonEnabled = true;
 
     // Which catalogue cars the car shop shows, by catalogue position. It is kept between visits:
     // the shop only ever switches the cars its rules name, and codes unlock cars for good.

@@ -64,12 +64,19 @@ HubScreen::HubScreen(ui::Services services, QWidget* parent)
     connect(talli2_, &StatusPanel::shelfLabelClicked, this,
             [this] { s_.dialogs.message(kTrophyShelfMessage); });
 
+    taulukko_ =
+        place(new LeagueTableScreen(s_), QRect(QPoint(2800, 1000), LeagueTableScreen::kTwips));
+    taulukko_->hide();
+    connect(taulukko_, &LeagueTableScreen::moneyChanged, this, &HubScreen::refresh);
+
     timer1_.setObjectName("Timer1");
     timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(500);
     connect(&timer1_, &QTimer::timeout, this, &HubScreen::refresh);
 
-    setMenuButtonAvailable(MenuButton::Command7, true);
+    for (MenuButton b : {MenuButton::Command1, MenuButton::Command7, MenuButton::Command12}) {
+        setMenuButtonAvailable(b, true);
+    }
 }
 
 void HubScreen::buildMenu() {
@@ -162,6 +169,7 @@ void HubScreen::mouseMoveEvent(QMouseEvent* event) {
 
 void HubScreen::hideHubPanels() {
     talli2_->hide();
+    taulukko_->hide();
 }
 
 void HubScreen::menuClicked(MenuButton button) {
@@ -169,7 +177,16 @@ void HubScreen::menuClicked(MenuButton button) {
     hideHubPanels();
     if (button == MenuButton::Command7) {
         openStatusPanel();
+    } else if (button == MenuButton::Command12) {
+        openLeagueTable();
     }
+    emit menuOpened(button);
+}
+
+void HubScreen::openLeagueTable() {
+    taulukko_->showTable();
+    taulukko_->show();
+    taulukko_->raise();
 }
 
 void HubScreen::openStatusPanel() {
@@ -210,6 +227,9 @@ void HubScreen::applyBackgrounds() {
     }
     if (!talli2_->hasBackground()) {
         talli2_->setBackground(s_.pictures.get("kuvat/tallitausta.jpg"));
+    }
+    if (!taulukko_->hasBackground()) {
+        taulukko_->setBackground(s_.pictures.get("kuvat/taulukko.jpg"));
     }
 }
 

@@ -8,6 +8,7 @@
 
 // The code generator needs none of the rules, whose Finnish names it cannot read.
 #ifndef Q_MOC_RUN
+#include "competitions/league_table_screen.h"
 #include "core/hub.h"
 #include "core/status_panel_screen.h"
 #endif
@@ -36,11 +37,15 @@ public:
     void refresh();
 
     StatusPanel* statusPanel() const { return talli2_; }
+    LeagueTableScreen* leagueTable() const { return taulukko_; }
     const HubHover& hover() const { return hover_; }
 
 signals:
     // The player confirmed quitting: the audio is already shut down.
     void quitConfirmed();
+    // A menu button was clicked and the hub's own panels are hidden; a full screen of the menu
+    // is opened by whoever owns it.
+    void menuOpened(MenuButton button);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -52,6 +57,7 @@ private:
     void menuClicked(MenuButton button);
     void hideHubPanels();
     void openStatusPanel();
+    void openLeagueTable();
     void runPerformanceModel();
 
     ui::Services s_;
@@ -64,6 +70,7 @@ private:
     QLabel* paivamaara_;
     QCheckBox* laskuri_;
     StatusPanel* talli2_;
+    LeagueTableScreen* taulukko_;
     QTimer timer1_;
 };
 

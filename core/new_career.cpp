@@ -138,6 +138,7 @@ bool runStage(Stage stage, TickContext& t) {
             s.fuelLevel = 0;
             s.fuelContractAvailable = true;
             s.nitrousCharges = "0";
+            s.shop.car = nullptr;
             return c < 25;
         }
         case H:

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots of the game in a real X window: the new-game screen, then the hub
-# of a new career with its status panel open. Runs the built game under xvfb-run; needs xvfb,
+# Takes the README's screenshots of the game in a real X window: the new-game screen, the car shop
+# of a new career, the hub with the bought car in the status panel, and the league table. Runs the built game under xvfb-run; needs xvfb,
 # xauth, imagemagick and xdotool (installed here when missing).
 #   tools/screenshots.sh [OUTPUT_FOLDER]     (default: docs/)
 set -euo pipefail
@@ -39,15 +39,33 @@ px() { echo $(( $1 * 1280 / 12000 )) $(( $2 * 960 / 9000 )); }
 sleep 2
 import -window root "$out/alku.png"
 
-# "Vidadu peli", then wait out the loading sequence and open the status panel.
+# "Vidadu peli", then wait out the loading sequence; the car shop with the mouse over a car.
 xdotool mousemove $(px 4600 7900) click 1
 sleep 2
 xdotool mousemove $(px 1325 710) click 1
 sleep 1
-xdotool mousemove $(px 1325 710)
+xdotool mousemove $(px "${SHOP_CAR_X:-2000}" "${SHOP_CAR_Y:-1800}")
+sleep 0.5
+import -window root "$out/kauppa.png"
+
+# Buy that car ("Kaupat tehty..." answered with Enter), leave the shop, open the status panel.
+xdotool click 1
+sleep 1
+xdotool key Return
+sleep 0.5
+xdotool mousemove $(px 9900 8125) click 1
+sleep 1
+xdotool mousemove $(px 1325 1290) click 1
+sleep 1
+xdotool mousemove $(px 1325 1290)
 sleep 0.5
 import -window root "$out/hub.png"
 
+# The league table.
+xdotool mousemove $(px 1325 1870) click 1
+sleep 1
+import -window root "$out/taulukko.png"
+
 kill "$game"
 wait "$game" 2>/dev/null || true
-echo "screenshots: $out/alku.png $out/hub.png"
+echo "screenshots: $out/alku.png $out/kauppa.png $out/hub.png $out/taulukko.png"

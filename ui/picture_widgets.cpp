@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace ui {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
@@ -17,12 +19,28 @@ void PictureBox::setKeepAspect(bool keep) {
     update();
 }
 
+void PictureBox::setHoverFrame(const QColor& color) {
+    hoverFrame_ = color;
+    setMouseTracking(color.isValid());
+    setCursor(color.isValid() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (hoverFrame_.isValid() && underMouse()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor glow = hoverFrame_;
+        glow.setAlpha(70);
+        const qreal pen = std::max(1.5, width() / 24.0);
+        painter.setPen(QPen(hoverFrame_, pen));
+        painter.setBrush(glow);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2),
+                                pen * 2, pen * 2);
+    }
     if (picture_.isNull()) {
         return;
     }
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!keepAspect_) {
         painter.drawPixmap(rect(), picture_);
         return;
@@ -31,6 +49,29 @@ void PictureBox::paintEvent(QPaintEvent*) {
     const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
                        fitted);
     painter.drawPixmap(target, picture_);
+}
+
+void PictureBox::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    if (hoverFrame_.isValid()) {
+        update();
+        emit hovered();
+    }
+}
+
+void PictureBox::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (hoverFrame_.isValid()) {
+        update();
+    }
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    if (hoverFrame_.isValid()) {
+        event->accept();
+        emit hovered();
+    }
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {

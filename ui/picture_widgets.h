@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QPixmap>
 #include <QWidget>
 
@@ -21,16 +22,25 @@ public:
     // Keep the picture's proportions inside the rectangle (centred) instead of stretching it.
     void setKeepAspect(bool keep);
 
+    // Makes the picture answer the mouse: it tells when the mouse is over it and frames itself in
+    // the colour meanwhile.
+    void setHoverFrame(const QColor& color);
+
 signals:
     void clicked();
+    void hovered();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QPixmap picture_;
     bool keepAspect_ = false;
+    QColor hoverFrame_;
 };
 
 // A button drawn only by its pictures: a normal one and a highlighted one that the screen switches

@@ -13,8 +13,8 @@
 
 #include "audio/openal_sound.h"
 #include "core/game_folder.h"
+#include "core/game_screens.h"
 #include "core/game_state.h"
-#include "core/hub_screen.h"
 #include "core/new_game_screen.h"
 #include "core/random.h"
 #include "core/sound_settings.h"
@@ -103,37 +103,24 @@ int main(int argc, char** argv) {
     ui::MainWindow window;
     dialogs.setParent(&window);
 
-    vimmari::NewGameScreen* alku = nullptr;
-    vimmari::OpenAlSound sound(folder, [&app, &alku] {
-        // The end of a module is told from the music thread; the screen hears of it on its own.
+    vimmari::GameScreens* screens = nullptr;
+    vimmari::OpenAlSound sound(folder, [&app, &screens] {
+        // The end of a module is told from the music thread; the screens hear of it on their own.
         QMetaObject::invokeMethod(
             &app,
-            [&alku] {
-                if (alku != nullptr) {
-                    alku->onModuleStopped();
+            [&screens] {
+                if (screens != nullptr) {
+                    screens->onModuleStopped();
                 }
             },
             Qt::QueuedConnection);
     });
-
     const ui::Services services{state, random, sound, dialogs, folder, pictures};
-    auto* hub = new vimmari::HubScreen(services);
-    window.surface()->place(hub, QRect(QPoint(0, 0), ui::kSurfaceTwips));
-    hub->hide();
-    alku = new vimmari::NewGameScreen(services);
-    window.surface()->place(alku, QRect(QPoint(0, 0), ui::kSurfaceTwips));
-    window.setWindowTitle(alku->windowTitle());
-
-    QObject::connect(alku, &vimmari::NewGameScreen::hubHideWanted, hub, &QWidget::hide);
-    QObject::connect(alku, &vimmari::NewGameScreen::hubRepaintWanted, hub,
-                     qOverload<>(&QWidget::update));
-    QObject::connect(alku, &vimmari::NewGameScreen::backgroundsWanted, hub,
-                     &vimmari::HubScreen::applyBackgrounds);
-    QObject::connect(alku, &vimmari::NewGameScreen::careerStarted, hub, [hub, &window] {
-        window.setWindowTitle(hub->windowTitle());
-        hub->enter();
-    });
-    QObject::connect(hub, &vimmari::HubScreen::quitConfirmed, &app, [&window] {
+    screens = new vimmari::GameScreens(services, window.surface());
+    window.setWindowTitle(screens->alku()->windowTitle());
+    QObject::connect(screens, &vimmari::GameScreens::titleChanged, &window,
+                     &QWidget::setWindowTitle);
+    QObject::connect(screens, &vimmari::GameScreens::quitConfirmed, &app, [&window] {
         window.hide();
         // The credits start when they are installed beside the game; the game ends at once
         // without saving.
@@ -153,7 +140,7 @@ int main(int argc, char** argv) {
 
     FirstPaint firstPaint(started);
     if (parser.isSet(startupOption)) {
-        alku->installEventFilter(&firstPaint);
+        screens->alku()->installEventFilter(&firstPaint);
     }
     return app.exec();
 }

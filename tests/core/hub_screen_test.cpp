@@ -45,8 +45,16 @@ TEST_F(HubScreenTest, ShowsMoneyAndDateAndOnlyTheMenuButtonsThatWork) {
     EXPECT_EQ(get<QLabel>("Päivämäärä")->text(), "2    3    1980");
     EXPECT_TRUE(get<QWidget>("Command7")->isVisible());
     EXPECT_EQ(get<QWidget>("Command7")->toolTip(), "Tilanne katsaus tallin puolelle.");
+    EXPECT_EQ(get<QWidget>("Command1")->toolTip(), "Paikallinen autoliike.");
+    EXPECT_EQ(get<QWidget>("Command12")->toolTip(), "Pistetilasto kauden kisoista");
+    // The shown buttons keep the column's order without gaps.
+    const int top1 = get<QWidget>("Command1")->y();
+    const int top7 = get<QWidget>("Command7")->y();
+    const int top12 = get<QWidget>("Command12")->y();
+    EXPECT_LT(top1, top7);
+    EXPECT_NEAR(top12 - top7, top7 - top1, 1);
     EXPECT_TRUE(get<QWidget>("Lopeta")->isVisible());
-    for (const char* later : {"Command22", "Command1", "Command5", "Cuppi", "Visa"}) {
+    for (const char* later : {"Command22", "Command2", "Command5", "Cuppi", "Visa"}) {
         EXPECT_FALSE(get<QWidget>(later)->isVisible()) << later;
     }
 }
@@ -61,21 +69,46 @@ TEST_F(HubScreenTest, RefreshFollowsTheCareer) {
 }
 
 TEST_F(HubScreenTest, HoverLightsTheButtonAndPlaysTheEffectOncePerEntry) {
+    // The pointer starts over the bare hub, wherever an earlier test left it.
+    QTest::mouseMove(hub.get(), QPoint(400, 590));
+    sound.calls.clear();
     auto* command7 = get<ui::PictureButton>("Command7");
     auto* lopeta = get<ui::PictureButton>("Lopeta");
     QTest::mouseMove(command7, QPoint(5, 5));
     QTest::mouseMove(command7, QPoint(8, 6));
     EXPECT_TRUE(command7->isHighlighted());
     EXPECT_EQ(hoverEffects(), 1);
+    // On to the next button: it lights up with one effect and the first goes out.
+    auto* command12 = get<ui::PictureButton>("Command12");
+    QTest::mouseMove(command12, QPoint(5, 5));
+    QTest::mouseMove(command12, QPoint(9, 9));
+    EXPECT_TRUE(command12->isHighlighted());
+    EXPECT_FALSE(command7->isHighlighted());
+    EXPECT_EQ(hoverEffects(), 2);
+    QTest::mouseMove(command7, QPoint(5, 5));
+    EXPECT_EQ(hoverEffects(), 3);
+    sound.calls.clear();
     QTest::mouseMove(lopeta, QPoint(5, 5));
     EXPECT_TRUE(lopeta->isHighlighted());
     EXPECT_TRUE(command7->isHighlighted());  // the quit button leaves the column alone
-    EXPECT_EQ(hoverEffects(), 2);
+    EXPECT_EQ(hoverEffects(), 1);
     QTest::mouseMove(hub.get(), QPoint(400, 590));  // the bare hub
     EXPECT_FALSE(command7->isHighlighted());
     EXPECT_FALSE(lopeta->isHighlighted());
     QTest::mouseMove(command7, QPoint(5, 5));
-    EXPECT_EQ(hoverEffects(), 3);
+    EXPECT_EQ(hoverEffects(), 2);
+}
+
+TEST_F(HubScreenTest, EachMenuPanelHidesTheOther) {
+    get<ui::PictureButton>("Command7")->click();
+    ASSERT_TRUE(get<QWidget>("talli2")->isVisible());
+    get<ui::PictureButton>("Command12")->click();
+    EXPECT_EQ(sound.calls.back(), "play menu 1");
+    EXPECT_FALSE(get<QWidget>("talli2")->isVisible());
+    EXPECT_TRUE(get<QWidget>("Taulukko")->isVisible());
+    get<ui::PictureButton>("Command7")->click();
+    EXPECT_FALSE(get<QWidget>("Taulukko")->isVisible());
+    EXPECT_TRUE(get<QWidget>("talli2")->isVisible());
 }
 
 TEST_F(HubScreenTest, StatusPanelShowsTheCareer) {

@@ -109,6 +109,7 @@ TEST_F(LoadingSequenceTest, EachStageSetsItsFieldsAtItsTick) {
     state.racesWon = 5;
     state.partsStore = {"Iso cooler"};
     state.fuelLevel = 900;
+    state.shop.car = carByNumber(16);
     state.trophies[Trophy::smpokaali] = {true, true};
     state.trophies[Trophy::Tunepokaali] = {true, true};
     scriptModuleDraws(4);
@@ -141,8 +142,10 @@ TEST_F(LoadingSequenceTest, EachStageSetsItsFieldsAtItsTick) {
     EXPECT_EQ(state.adjustments.groundClearanceFront, 20);
     EXPECT_EQ(state.racesWon, 0);
     EXPECT_EQ(state.partsStore.size(), 1u);
+    EXPECT_NE(state.shop.car, nullptr);
     tickTo(23);  // G's second part
     EXPECT_TRUE(state.partsStore.empty());
+    EXPECT_EQ(state.shop.car, nullptr);
     EXPECT_EQ(state.fuelLevel, 0);
     tickTo(26);
     EXPECT_TRUE(state.league.divisionRivalNames[8].empty());

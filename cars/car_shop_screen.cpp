@@ -1,0 +1,220 @@
+#include "cars/car_shop_screen.h"
+
+#include <QEvent>
+#include <QFrame>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "cars/catalogue.h"
+#include "cars/shop_visibility.h"
+#include "core/status_panel_screen.h"
+
+namespace vimmari {
+
+namespace {
+
+// Where the cars on sale stand, in twips.
+constexpr QRect kLot(300, 950, 11400, 5350);
+// A car's picture is twice as long as it is wide; a cell leaves a margin around it.
+constexpr double kCellMargin = 0.12;
+// The largest car width, so that a lot with few cars does not show them huge.
+constexpr int kMaxCarWidth = 1000;
+
+// The number of columns that gives n cars (each twice as tall as wide) the largest size on the
+// lot, and that size.
+struct Grid {
+    int columns = 1;
+    int rows = 1;
+    int cellWidth = 0;
+    int cellHeight = 0;
+};
+
+Grid bestGrid(int n, QSize lot) {
+    Grid best;
+    double bestWidth = -1;
+    for (int columns = 1; columns <= std::max(1, n); ++columns) {
+        const int rows = (n + columns - 1) / columns;
+        const double cellWidth = static_cast<double>(lot.width()) / columns;
+        const double cellHeight = static_cast<double>(lot.height()) / std::max(1, rows);
+        const double carWidth = std::min(cellWidth, cellHeight / 2);
+        if (carWidth > bestWidth) {
+            bestWidth = carWidth;
+            best = Grid{columns, rows, static_cast<int>(cellWidth), static_cast<int>(cellHeight)};
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+CarShopScreen::CarShopScreen(ui::Services services, QWidget* parent)
+    : ui::Panel(ui::kSurfaceTwips, parent), s_(services) {
+    setObjectName("Kauppa");
+    setWindowTitle("Autokauppa");
+    setBackgroundColor(QColor(52, 54, 58));
+    setStyleSheet(
+        "QLabel { color: white; }"
+        "QLabel#otsikko { color: #ffd800; font-weight: bold; }"
+        "QLabel#Text1, QLabel#Maksaa { color: #ffe000; font-weight: bold; }"
+        "QLabel#raha { color: #80ff80; font-weight: bold; }"
+        "QFrame#tiski { background: rgba(10, 12, 16, 200); border: 2px solid #ffd800;"
+        " border-radius: 8px; }"
+        "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffe45c,"
+        " stop:1 #e0a800); color: #201800; font-weight: bold; border: 2px solid #7a5a00;"
+        " border-radius: 6px; } QPushButton:hover { background: #fff08a; }"
+        "QPushButton:pressed { background: #c89400; }");
+
+    place(new QLabel("Autokauppa"), QRect(300, 150, 5000, 700), 24)->setObjectName("otsikko");
+    raha_ = place(new QLabel, QRect(7700, 250, 4000, 550), 14);
+    raha_->setObjectName("raha");
+    raha_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    for (const CarModel& car : catalogue()) {
+        auto* picture = place(new ui::PictureBox, QRect(kLot.topLeft(), QSize(400, 800)));
+        picture->setObjectName(ui::qs(car.pictureControl));
+        picture->setKeepAspect(true);
+        picture->setHoverFrame(QColor(255, 216, 0));
+        if (!car.tooltip.empty()) {
+            picture->setToolTip(ui::qs(car.tooltip));
+        }
+        picture->hide();
+        const CarModel* model = &car;
+        connect(picture, &ui::PictureBox::hovered, this, [this, model] {
+            hoverCar(labels_, *model);
+            showLabels();
+        });
+        connect(picture, &ui::PictureBox::clicked, this, [this, model] { buy(*model); });
+        cars_[static_cast<std::size_t>(car.position)] = picture;
+    }
+
+    place(new QFrame, QRect(200, 6450, 11600, 2400))->setObjectName("tiski");
+    place(new QLabel("Omistamasi auto"), QRect(450, 6550, 2600, 400), 11);
+    auto_ = place(new ui::PictureBox, QRect(500, 6950, 2400, 1800));
+    auto_->setObjectName("Auto");
+    auto_->setKeepAspect(true);
+    paino_ = place(new QLineEdit, QRect(500, 6950, 1000, 300));
+    paino_->setObjectName("Paino");
+    paino_->hide();
+
+    place(new QLabel("Auto"), QRect(3300, 6650, 1300, 500), 11);
+    text1_ = place(new QLabel, QRect(4600, 6600, 4000, 600), 16);
+    text1_->setObjectName("Text1");
+    place(new QLabel("Hinta"), QRect(3300, 7450, 1300, 500), 11);
+    maksaa_ = place(new QLabel, QRect(4600, 7400, 2000, 600), 16);
+    maksaa_->setObjectName("Maksaa");
+    maksaa_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    place(new QLabel("mk"), QRect(6700, 7450, 800, 500), 14);
+
+    auto* myy = place(new QPushButton("Myy auto"), QRect(8900, 6750, 2600, 750), 13);
+    myy->setObjectName("Command19");
+    auto* sulje = place(new QPushButton("Sulje"), QRect(8900, 7750, 2600, 750), 13);
+    sulje->setObjectName("Command6");
+    for (QPushButton* b : {myy, sulje}) {
+        b->setMouseTracking(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->installEventFilter(this);
+    }
+    connect(myy, &QPushButton::clicked, this, &CarShopScreen::sell);
+    connect(sulje, &QPushButton::clicked, this, &CarShopScreen::close);
+    myy_ = myy;
+    sulje_ = sulje;
+
+    showLabels();
+}
+
+bool CarShopScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        if (watched == myy_) {
+            hoverSaleOffer(labels_, s_.state);
+            showLabels();
+        } else if (watched == sulje_) {
+            labels_.text1 = std::string(kCloseShopHint);
+            showLabels();
+        }
+    }
+    return ui::Panel::eventFilter(watched, event);
+}
+
+void CarShopScreen::open() {
+    updateShopVisibility(s_.state);
+    layOutCars();
+    showOwnCar();
+    showLabels();
+    show();
+    raise();
+}
+
+void CarShopScreen::layOutCars() {
+    // The cheapest car first, so the player reads the lot like a price list.
+    std::vector<const CarModel*> onSale;
+    for (const CarModel& car : catalogue()) {
+        if (s_.state.shopShown[static_cast<std::size_t>(car.position)]) {
+            onSale.push_back(&car);
+        } else {
+            cars_[static_cast<std::size_t>(car.position)]->hide();
+        }
+    }
+    std::stable_sort(onSale.begin(), onSale.end(),
+                     [](const CarModel* a, const CarModel* b) { return a->price < b->price; });
+
+    const Grid grid = bestGrid(static_cast<int>(onSale.size()), kLot.size());
+    const int width = std::min(
+        kMaxCarWidth,
+        static_cast<int>(std::min(grid.cellWidth, grid.cellHeight / 2) * (1.0 - kCellMargin)));
+    const int height = 2 * width;
+    // The grid is centred on the lot; each car is centred in its cell.
+    const int usedWidth = grid.columns * std::max(grid.cellWidth, width);
+    const int left = kLot.left() + (kLot.width() - usedWidth) / 2;
+    for (std::size_t i = 0; i < onSale.size(); ++i) {
+        const int column = static_cast<int>(i) % grid.columns;
+        const int row = static_cast<int>(i) / grid.columns;
+        const int x = left + column * grid.cellWidth + (grid.cellWidth - width) / 2;
+        const int y = kLot.top() + row * grid.cellHeight + (grid.cellHeight - height) / 2;
+        auto* picture = cars_[static_cast<std::size_t>(onSale[i]->position)];
+        // Pictures are read when a car first goes on sale, not all at the program's start.
+        if (!picture->hasPicture()) {
+            picture->setPicture(s_.pictures.get(carPictureFile(*onSale[i])));
+        }
+        setPlace(picture, QRect(x, y, width, height));
+        picture->show();
+    }
+}
+
+void CarShopScreen::showLabels() {
+    text1_->setText(ui::qs(labels_.text1));
+    maksaa_->setText(QString::number(labels_.maksaa));
+    raha_->setText(QString("Rahaa %1 mk").arg(s_.state.money));
+}
+
+void CarShopScreen::showOwnCar() {
+    const CarModel* car = s_.state.shop.car;
+    auto_->setPicture(car != nullptr ? s_.pictures.get(carPictureFile(*car)) : QPixmap());
+    paino_->setText(QString::number(s_.state.shop.weight));
+}
+
+void CarShopScreen::buy(const CarModel& car) {
+    if (buyCar(s_.state, labels_, car, s_.dialogs)) {
+        showOwnCar();
+    }
+    showLabels();
+}
+
+void CarShopScreen::sell() {
+    const SaleOutcome sale = sellCar(s_.state, labels_, s_.random, s_.dialogs, s_.sound);
+    showOwnCar();
+    showLabels();
+    if (!sale.article.empty()) {
+        emit newsWanted(ui::qs(sale.article));
+    }
+}
+
+void CarShopScreen::close() {
+    const bool changed = closeCarShop(s_.state, s_.sound);
+    hide();
+    emit closed(changed);
+}
+
+}  // namespace vimmari
