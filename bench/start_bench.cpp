@@ -14,10 +14,10 @@
 
 #include "audio/openal_sound.h"
 #include "core/game_folder.h"
-#include "core/game_screens.h"
 #include "core/game_state.h"
 #include "core/new_game_screen.h"
 #include "core/random.h"
+#include "core/window_screen.h"
 #include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
 
@@ -57,9 +57,9 @@ void BM_LoadingSequence(benchmark::State& st) {
         const ui::Services services{state, random, sound, dialogs, folder, pictures};
         ui::Panel surface(ui::kSurfaceTwips);
         surface.resize(800, 600);
-        auto* screens = new vimmari::GameScreens(services, &surface);
+        auto* screens = new vimmari::WindowScreen(services, &surface);
         bool started = false;
-        QObject::connect(screens, &vimmari::GameScreens::titleChanged, [&] { started = true; });
+        QObject::connect(screens, &vimmari::WindowScreen::titleChanged, [&] { started = true; });
         surface.show();
         QApplication::processEvents();
         st.ResumeTiming();

@@ -13,11 +13,11 @@
 
 #include "audio/openal_sound.h"
 #include "core/game_folder.h"
-#include "core/game_screens.h"
 #include "core/game_state.h"
 #include "core/new_game_screen.h"
 #include "core/random.h"
 #include "core/sound_settings.h"
+#include "core/window_screen.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     ui::MainWindow window;
     dialogs.setParent(&window);
 
-    vimmari::GameScreens* screens = nullptr;
+    vimmari::WindowScreen* screens = nullptr;
     vimmari::OpenAlSound sound(folder, [&app, &screens] {
         // The end of a module is told from the music thread; the screens hear of it on their own.
         QMetaObject::invokeMethod(
@@ -116,11 +116,11 @@ int main(int argc, char** argv) {
             Qt::QueuedConnection);
     });
     const ui::Services services{state, random, sound, dialogs, folder, pictures};
-    screens = new vimmari::GameScreens(services, window.surface());
+    screens = new vimmari::WindowScreen(services, window.surface());
     window.setWindowTitle(screens->alku()->windowTitle());
-    QObject::connect(screens, &vimmari::GameScreens::titleChanged, &window,
+    QObject::connect(screens, &vimmari::WindowScreen::titleChanged, &window,
                      &QWidget::setWindowTitle);
-    QObject::connect(screens, &vimmari::GameScreens::quitConfirmed, &app, [&window] {
+    QObject::connect(screens, &vimmari::WindowScreen::quitConfirmed, &app, [&window] {
         window.hide();
         // The credits start when they are installed beside the game; the game ends at once
         // without saving.

@@ -1,4 +1,4 @@
-#include "core/game_screens.h"
+#include "core/window_screen.h"
 
 #include "cars/car_shop_screen.h"
 #include "core/hub_screen.h"
@@ -20,7 +20,7 @@ constexpr QRect kFullScreen(QPoint(0, 0), ui::kSurfaceTwips);
 
 }  // namespace
 
-GameScreens::GameScreens(ui::Services services, ui::Panel* surface)
+WindowScreen::WindowScreen(ui::Services services, ui::Panel* surface)
     : QObject(surface), s_(services) {
     hub_ = placeOn(surface, new HubScreen(s_), kFullScreen);
     kauppa_ = placeOn(surface, new CarShopScreen(s_), kFullScreen);
@@ -32,13 +32,13 @@ GameScreens::GameScreens(ui::Services services, ui::Panel* surface)
 
     connect(alku_, &NewGameScreen::hubHideWanted, hub_, &QWidget::hide);
     connect(alku_, &NewGameScreen::hubRepaintWanted, hub_, qOverload<>(&QWidget::update));
-    connect(alku_, &NewGameScreen::backgroundsWanted, this, &GameScreens::applyBackgrounds);
+    connect(alku_, &NewGameScreen::backgroundsWanted, this, &WindowScreen::applyBackgrounds);
     connect(alku_, &NewGameScreen::careerStarted, this, [this] {
         emit titleChanged(hub_->windowTitle());
         hub_->enter();
     });
 
-    connect(hub_, &HubScreen::quitConfirmed, this, &GameScreens::quitConfirmed);
+    connect(hub_, &HubScreen::quitConfirmed, this, &WindowScreen::quitConfirmed);
     connect(hub_, &HubScreen::menuOpened, this, [this](MenuButton button) {
         lehti_->hide();
         if (button == MenuButton::Command1) {
@@ -56,7 +56,7 @@ GameScreens::GameScreens(ui::Services services, ui::Panel* surface)
     });
 }
 
-void GameScreens::applyBackgrounds() {
+void WindowScreen::applyBackgrounds() {
     hub_->applyBackgrounds();
     if (!kauppa_->hasBackground()) {
         kauppa_->setBackground(s_.pictures.get("kuvat/asfaltti.jpg"));
@@ -66,7 +66,7 @@ void GameScreens::applyBackgrounds() {
     }
 }
 
-void GameScreens::onModuleStopped() {
+void WindowScreen::onModuleStopped() {
     alku_->onModuleStopped();
 }
 

@@ -1,4 +1,4 @@
-#include "core/game_screens.h"
+#include "core/window_screen.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,11 +19,11 @@
 namespace vimmari {
 namespace {
 
-class GameScreensTest : public ::testing::Test, public testing::ScreenFixture {
+class WindowScreenTest : public ::testing::Test, public testing::ScreenFixture {
 protected:
-    GameScreensTest() : surface(ui::kSurfaceTwips) {
+    WindowScreenTest() : surface(ui::kSurfaceTwips) {
         surface.resize(800, 600);
-        screens = new GameScreens(services, &surface);
+        screens = new WindowScreen(services, &surface);
         surface.show();
     }
     // Screens share object names (each has its own "Command1"), so a control is looked up in the
@@ -62,10 +62,10 @@ protected:
     }
 
     ui::Panel surface;
-    GameScreens* screens;
+    WindowScreen* screens;
 };
 
-TEST_F(GameScreensTest, ANewCareerBuysACarAndSeesItOnTheHub) {
+TEST_F(WindowScreenTest, ANewCareerBuysACarAndSeesItOnTheHub) {
     startCareer();
     ASSERT_EQ(state.money, 4000);
     click("Command1");
@@ -90,7 +90,7 @@ TEST_F(GameScreensTest, ANewCareerBuysACarAndSeesItOnTheHub) {
     EXPECT_GT(state.car.horsePower, 0);
 }
 
-TEST_F(GameScreensTest, TheSaleRumourOpensTheMagazineOverTheShop) {
+TEST_F(WindowScreenTest, TheSaleRumourOpensTheMagazineOverTheShop) {
     startCareer();
     click("Command1");
     click("Picture1");
@@ -115,7 +115,7 @@ TEST_F(GameScreensTest, TheSaleRumourOpensTheMagazineOverTheShop) {
     EXPECT_TRUE(screens->shop()->isVisible());
 }
 
-TEST_F(GameScreensTest, TheLeagueTableOpensFromTheHub) {
+TEST_F(WindowScreenTest, TheLeagueTableOpensFromTheHub) {
     startCareer();
     click("Command12");
     QWidget* table = get<QWidget>("Taulukko");

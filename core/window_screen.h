@@ -16,11 +16,11 @@ class NewGameScreen;
 // Every screen of the game on the window's surface, wired together: the new-game screen hands
 // over to the hub, the hub's menu opens the full screens, and any screen can open the magazine
 // over itself.
-class GameScreens : public QObject {
+class WindowScreen : public QObject {
     Q_OBJECT
 
 public:
-    GameScreens(ui::Services services, ui::Panel* surface);
+    WindowScreen(ui::Services services, ui::Panel* surface);
 
     NewGameScreen* alku() const { return alku_; }
     HubScreen* hub() const { return hub_; }
