@@ -123,19 +123,18 @@ void resetShopMachining(Machining& m) {
 // The hub's machining panel takes the shop's boxes: ticks and availability, but only the ticks of
 // the air filter and the pistons.
 void takeShopMachining(Machining& hub, const Machining& shop) {
-    const auto take = [](MachiningFlag& to, const MachiningFlag& from) { to = from; };
-    take(hub.tasapaino, shop.tasapaino);
-    take(hub.venttiilit, shop.venttiilit);
-    take(hub.avarrettu, shop.avarrettu);
-    take(hub.laskettu, shop.laskettu);
-    take(hub.vauhtipyörä, shop.vauhtipyörä);
-    take(hub.kartaani, shop.kartaani);
-    take(hub.sips, shop.sips);
-    take(hub.rajoitin, shop.rajoitin);
-    take(hub.lukko, shop.lukko);
-    take(hub.kori, shop.kori);
-    take(hub.ahto, shop.ahto);
-    take(hub.kytkin, shop.kytkin);
+    hub.tasapaino = shop.tasapaino;
+    hub.venttiilit = shop.venttiilit;
+    hub.avarrettu = shop.avarrettu;
+    hub.laskettu = shop.laskettu;
+    hub.vauhtipyörä = shop.vauhtipyörä;
+    hub.kartaani = shop.kartaani;
+    hub.sips = shop.sips;
+    hub.rajoitin = shop.rajoitin;
+    hub.lukko = shop.lukko;
+    hub.kori = shop.kori;
+    hub.ahto = shop.ahto;
+    hub.kytkin = shop.kytkin;
     hub.putsari.done = shop.putsari.done;
     hub.männät.done = shop.männät.done;
 }

@@ -140,19 +140,15 @@ std::string caseName(const ::testing::TestParamInfo<SeasonCase>& info) {
     return info.param.name;
 }
 
-class DivisionSeasonEnd : public SeasonTest, public ::testing::WithParamInterface<SeasonCase> {};
-
-TEST_P(DivisionSeasonEnd, FollowsTheFinish) {
-    const SeasonCase& c = GetParam();
-    state.league.division = c.level;
-    std::tie(state.league.divisionPoints, state.league.divisionRivalPoints) = pointsFor(c.finish);
-    noGains();
-    leagueStep(state, random, dialogs, folder);
-
+// What every season end is checked for: the message, money, score, new level, log, cup button,
+// sponsor, fuel contract and the trophies won (shown on the shelf at once only where the season
+// says so).
+void expectOutcome(const SeasonCase& c, const GameState& state, const RecordingDialogs& dialogs,
+                   const std::string& newLevel, bool wonTrophiesShown) {
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.message});
     EXPECT_EQ(state.money, c.money);
     EXPECT_EQ(state.careerScore, c.score);
-    EXPECT_EQ(state.league.division, c.newLevel);
+    EXPECT_EQ(newLevel, c.newLevel);
     EXPECT_EQ(state.successLog, c.log);
     EXPECT_EQ(state.cupButtonShown, c.cupShown);
     EXPECT_EQ(state.sponsorContribution, c.sponsorLost ? "0" : "250");
@@ -162,8 +158,21 @@ TEST_P(DivisionSeasonEnd, FollowsTheFinish) {
         const bool won =
             std::count(c.trophiesWon.begin(), c.trophiesWon.end(), static_cast<Trophy>(t)) != 0;
         EXPECT_EQ(state.trophies.flags[static_cast<std::size_t>(t)].won, won) << t;
-        EXPECT_FALSE(state.trophies.flags[static_cast<std::size_t>(t)].shown) << t;
+        EXPECT_EQ(state.trophies.flags[static_cast<std::size_t>(t)].shown, wonTrophiesShown && won)
+            << t;
     }
+}
+
+class DivisionSeasonEnd : public SeasonTest, public ::testing::WithParamInterface<SeasonCase> {};
+
+TEST_P(DivisionSeasonEnd, FollowsTheFinish) {
+    const SeasonCase& c = GetParam();
+    state.league.division = c.level;
+    std::tie(state.league.divisionPoints, state.league.divisionRivalPoints) = pointsFor(c.finish);
+    noGains();
+    leagueStep(state, random, dialogs, folder);
+
+    expectOutcome(c, state, dialogs, state.league.division, false);
     // A new season in the new division, against the names of its file.
     EXPECT_EQ(state.league.divisionRacesLeft, 10);
     EXPECT_EQ(state.league.divisionPoints, 0);
@@ -377,21 +386,7 @@ TEST_P(SeriesSeasonEnd, FollowsTheFinish) {
     noGains();
     seriesStep(state, random, dialogs);
 
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.message});
-    EXPECT_EQ(state.money, c.money);
-    EXPECT_EQ(state.careerScore, c.score);
-    EXPECT_EQ(state.series.seriesDivision, c.newLevel);
-    EXPECT_EQ(state.successLog, c.log);
-    EXPECT_EQ(state.cupButtonShown, c.cupShown);
-    EXPECT_EQ(state.sponsorContribution, c.sponsorLost ? "0" : "250");
-    EXPECT_EQ(state.sponsorSticker, c.sponsorLost ? 0 : 7);
-    EXPECT_EQ(state.fuelContractAvailable, c.fuelContract);
-    for (int t = 0; t < kTrophyCount; ++t) {
-        const bool won =
-            std::count(c.trophiesWon.begin(), c.trophiesWon.end(), static_cast<Trophy>(t)) != 0;
-        EXPECT_EQ(state.trophies.flags[static_cast<std::size_t>(t)].won, won) << t;
-        EXPECT_EQ(state.trophies.flags[static_cast<std::size_t>(t)].shown, won) << t;
-    }
+    expectOutcome(c, state, dialogs, state.series.seriesDivision, true);
     EXPECT_EQ(state.loanDebt, 300);
     EXPECT_EQ(state.series.seriesRacesLeft, 10);
     EXPECT_EQ(state.series.seriesPoints, 0);
