@@ -34,6 +34,11 @@ double tyrePressureBar(int position) {
     return kBar[static_cast<std::size_t>(std::clamp(position, 0, kPressureSteps - 1))];
 }
 
+int animationInterval(int setting) {
+    static constexpr std::array<int, 5> kInterval = {1, 11, 40, 150, 400};
+    return kInterval[static_cast<std::size_t>(std::clamp(setting, 0, 4))];
+}
+
 namespace {
 
 struct TrophyInfo {

@@ -12,6 +12,7 @@
 
 #include "cars/car_model.h"
 #include "core/part_slots.h"
+#include "racing/strip_state.h"
 
 namespace vimmari {
 
@@ -121,6 +122,8 @@ struct Machining {
 
 inline constexpr int kPressureSteps = 8;  // slider positions 0..7: 3.3 bar down to 1.0 bar
 double tyrePressureBar(int position);
+// The race screens' timer interval in ms of an animation setting 0..4: 1, 11, 40, 150, 400.
+int animationInterval(int setting);
 
 struct Adjustments {
     int ignitionTiming = 0;         // -6..6, negative = advanced
@@ -133,7 +136,14 @@ struct Adjustments {
     int nitrousMixture = 1;     // 0..3
     int nitrousJet = 2;         // 0..5
     bool nitrousChecked = false;
-    int animationSetting = 1;  // 0..4; 1 = an 11 ms race tick
+    int animationSetting = 1;  // 0..4; 1 = an 11 ms race tick, see animationInterval
+    // The race screen's gauges: the digital bar or the analogue needle, or constant revs without
+    // throttle (the gauges hidden).
+    bool digitalGauge = true;
+    bool analogueGauge = false;
+    bool constantRevs = false;
+    bool digitalGaugeShown = true;
+    bool analogueGaugeShown = false;
     // The clearance sliders' positions (clearance = 31 - position); the chassis kit sets and
     // locks them when the adjustments open, and losing the car puts them back to 10.
     int clearanceSliderFront = 10;
@@ -146,6 +156,13 @@ struct Accessories {
     bool rallyWheel = false;   // the rally steering wheel and bucket seats
     bool fuzzyDice = false;    // the dice and the air fresheners
     std::string stereo;        // the fitted hi-fi set's name; empty = none
+};
+
+// The player's own ads in the magazine's classified list: part codes and their asking total.
+// They last for the run of the program.
+struct MagazineAds {
+    std::vector<std::string> parts;
+    std::int32_t total = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -243,7 +260,7 @@ struct GameState {
     std::int32_t loanDebt = 0;
     std::string sponsorContribution = "0";
     int sponsorSticker = 0;  // 0 = none, 1..26
-    int fuelLevel = 0;
+    double fuelLevel = 0;    // the fuel gauge's height: 0 full, kEmptyTank or more empty
     bool fuelContractAvailable = true;
     std::string nitrousCharges = "0";
 
@@ -264,6 +281,10 @@ struct GameState {
     PartsOffered partsOffered;
     Accessories accessories;
     ShopCopy shop;
+    MagazineAds magazineAds;
+
+    // The quarter-mile strip and the race on it.
+    StripRace strip;
 
     Trophies trophies;
     WorldCup worldCup;

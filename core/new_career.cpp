@@ -163,6 +163,8 @@ bool runStage(Stage stage, TickContext& t) {
             }
             s.league.nextDivisionRival = NextRival{carByNumber(15), 48, 4};
             s.series.nextSeriesRival = NextRival{carByNumber(15), 55, 3.5};
+            s.strip.tyreMarks[0].width = kNewCareerTyreMarkWidth;
+            s.strip.tyreMarks[1].width = kNewCareerTyreMarkWidth;
             return c < 31;
         case I:
             t.seq.stepLabel = "Ladataan kuvat";

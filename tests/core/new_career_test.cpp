@@ -153,6 +153,8 @@ TEST_F(LoadingSequenceTest, EachStageSetsItsFieldsAtItsTick) {
     EXPECT_EQ(state.league.divisionRivalNames[0], "A.Yksi - Lada");
     EXPECT_EQ(state.league.divisionRivalNames[8], "I.Yhdeksän - Volvo");
     EXPECT_TRUE(state.playerName.empty());
+    state.strip.tyreMarks[0].width = 100;  // the last car's slicks
+    state.strip.tyreMarks[1].width = 100;
     tickTo(29);  // H's last part
     EXPECT_EQ(state.playerName, "Kiihdyttäjä");
     EXPECT_EQ(state.series.seriesRivalNames[0], "V.Huono - Renault Sport");
@@ -162,6 +164,8 @@ TEST_F(LoadingSequenceTest, EachStageSetsItsFieldsAtItsTick) {
     EXPECT_EQ(state.league.nextDivisionRival.gearRatio, 4);
     EXPECT_EQ(state.series.nextSeriesRival.horsePower, 55);
     EXPECT_EQ(state.series.nextSeriesRival.gearRatio, 3.5);
+    EXPECT_EQ(state.strip.tyreMarks[0].width, 60);
+    EXPECT_EQ(state.strip.tyreMarks[1].width, 60);
     EXPECT_EQ(state.money, 123);
     tickTo(35);  // J starts on I's last tick
     EXPECT_EQ(state.money, 3000);

@@ -1,0 +1,83 @@
+#pragma once
+
+// Entering a race: the readiness test of the owned car, the quarter-mile entry that prepares the
+// strip, and the opponents of the division league.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "audio/sound.h"
+#include "cars/car_model.h"
+#include "core/dialogs.h"
+#include "core/random.h"
+
+namespace vimmari {
+
+struct GameState;
+
+// The readiness test of the owned car: the first failing test's message, or nothing when the car
+// may race. Between its two tables it runs the performance model, so the figures are fresh
+// afterwards. The long race also refuses the Top Fuel cars.
+std::optional<std::string_view> checkCarReady(GameState& state, bool forLongRace);
+
+// What the quarter-mile entry did.
+enum class EntryOutcome {
+    refused,  // a message told why; nothing else changed
+    busy,     // a race is already on; nothing happened
+    started,  // the strip is prepared and shown, the lights wait for their first tick
+};
+
+// The hub's quarter-mile button: the 24 steps of the entry, from the click sound to the
+// sabotage. On `started` the strip screen is to be shown with the keyboard focus and the hub
+// hidden. `longRaceShown` tells whether the long-race screen is in front.
+EntryOutcome enterQuarterMile(GameState& state, Random& random, Sound& sound, Dialogs& dialogs,
+                              bool longRaceShown = false);
+
+// The common preparation of the strip for any race: resets the screen's state, the opponent and
+// its figures, the strain, the nitrous push, the timers (the light sequence runs) and the lamps.
+// The callers then add their own steps (backdrop, hare, stickers, tyre marks...).
+void prepareStrip(GameState& state, const CarModel* opponentBody, int opponentHp,
+                  double opponentRatio, int strain);
+
+// The race strain of the owned car (breakdown pressure), by its horsepower, machining, boost,
+// nitrous inspection and the difficulty.
+int raceStrain(const GameState& state);
+
+// The engine sound file by cylinders and exhaust, such as "äänet/s4putkisto.wav".
+std::string engineSoundFile(const GameState& state);
+// Loads the engine into the race player's slot 10 and starts it looping at the idle pitch, and
+// the turbo loop when a turbo is fitted; only while effects are on.
+void startEngineSound(const GameState& state, Sound& sound);
+
+// The opponent's sticker (1 in 2 carries one of the 15 logos) and the tyre marks of both cars,
+// drawn in this order.
+void drawOpponentSticker(GameState& state, Random& random);
+void drawTyreMarks(GameState& state, Random& random);
+// The player's sponsor sticker on the body.
+void placePlayerSticker(GameState& state);
+
+// The picture of one of the fifteen logos an opponent may carry, 1..15.
+std::string_view opponentLogoPicture(int logo);
+// The sponsor sticker pictures of the career, 1..26 as the saved game numbers them.
+std::string_view stickerPicture(int sticker);
+
+// The nine rivals of each division, as they come to the strip.
+struct DivisionRival {
+    std::string_view body;  // catalogue picture
+    int horsePower;
+    double gearRatio;
+};
+const std::array<DivisionRival, 9>& divisionRivals(std::string_view division);
+
+// Draws the opponent of the next league race (run when a quarter-mile race is closed).
+void drawDivisionOpponent(GameState& state, Random& random);
+
+inline constexpr std::string_view kNoFuelMessage = "Ei sinulla ole bensaa osallistua kisoihin!!";
+inline constexpr std::string_view kNoCarMessage = "Sinulla ei ole autoa...";
+inline constexpr std::string_view kSabotageCaughtMessage =
+    "Jäit sabotoinnista kiinni. Menetit edelliset pisteesi, ja tämän kisan jälkeen "
+    "moottorisi.Lisäksi sait 2000 mk sakot!!";
+
+}  // namespace vimmari

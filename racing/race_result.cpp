@@ -1,0 +1,64 @@
+#include "racing/race_result.h"
+
+#include <string>
+
+#include "audio/sound_effects.h"
+#include "competitions/league.h"
+#include "core/game_state.h"
+#include "racing/race_entry.h"
+
+namespace vimmari {
+
+namespace {
+
+constexpr int kLowestPressure = kPressureSteps - 1;  // 1.0 bar
+
+// The sample slots of the race player that loop until they are stopped.
+constexpr int kLoopingSlots[] = {10, 5, 6, 9};
+
+void driftTyrePressures(Adjustments& adjustments, Random& random) {
+    const int k = random.uniform(1, 9);
+    if (k == 1 && adjustments.frontTyrePressure < kLowestPressure) {
+        adjustments.frontTyrePressure += 1;
+    }
+    if (k == 2 && adjustments.rearTyrePressure < kLowestPressure) {
+        adjustments.rearTyrePressure += 1;
+    }
+}
+
+void garageEvents(GameState& state, Random& random, Dialogs& dialogs) {
+    const int k = random.uniform(1, 15);
+    if (k == 1 && !state.accessories.stereo.empty()) {
+        dialogs.message(kStereoStolenMessage);
+        state.accessories.stereo.clear();
+    }
+    if (k == 2 && !state.magazineAds.parts.empty()) {
+        dialogs.message(std::string(kAdsSoldMessage) + std::to_string(state.magazineAds.total));
+        state.money += state.magazineAds.total;
+        state.magazineAds.parts.clear();
+        state.magazineAds.total = 0;
+    }
+}
+
+}  // namespace
+
+void closeRaceResult(GameState& state, Random& random, Sound& sound, Dialogs& dialogs,
+                     const GameFolder& folder) {
+    if (state.sound.effects) {
+        for (int slot : kLoopingSlots)
+            sound.stopSample(SoundPlayer::Race, slot);
+    }
+    playEffect(sound, state.sound, MenuEffect::Button);
+    StripRace& s = state.strip;
+    s.resultShown = false;
+    s.elapsedTicks = 0;
+    s.quarterMileTime = 0;
+    s.timesUnknown = false;
+    state.calendar.advanceWeeks(2);
+    driftTyrePressures(state.adjustments, random);
+    garageEvents(state, random, dialogs);
+    leagueStep(state, random, dialogs, folder);
+    drawDivisionOpponent(state, random);
+}
+
+}  // namespace vimmari

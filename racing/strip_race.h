@@ -1,0 +1,51 @@
+#pragma once
+
+// The quarter-mile strip: one race between the player's car and one opponent, seen from above,
+// as a fixed-step tick model. The screen calls lightTick while the start lights run (its second
+// timer), runTick after the launch (its first timer), and the key and abort handlers; each call
+// changes GameState::strip and the career, and the screen paints what it finds there. Distances
+// are in twips of the strip, speeds in twips per tick.
+
+#include <string>
+#include <string_view>
+
+#include "audio/sound.h"
+#include "core/dialogs.h"
+#include "core/random.h"
+#include "racing/strip_state.h"
+
+namespace vimmari {
+
+struct GameState;
+
+// The keys of the strip.
+enum class StripKey { Space, Up, Ctrl };
+
+// One tick of the start-light sequence.
+void lightTick(GameState& state, Random& random, Sound& sound, Dialogs& dialogs);
+
+// A key pressed on the strip while a race is on; other times keys do nothing.
+void stripKeyDown(GameState& state, StripKey key, Sound& sound);
+
+// One tick of the run after the launch. Dialogs are not needed by the run itself; the finish may
+// tell of a level result.
+void runTick(GameState& state, Random& random, Sound& sound, Dialogs& dialogs);
+
+// The abort button: the race stops where it is, without a result of its own.
+void abortRace(GameState& state);
+
+// The fuzzy dice thrown out of the window.
+inline constexpr std::string_view kFuzzyDiceMessage =
+    "Heitit karvanopat ja Wunderbaumit pihalle!! Eipä noitten takaa oikeen mitään nähnykkään...";
+void throwFuzzyDice(GameState& state, Dialogs& dialogs);
+
+// The end point of the analogue rev needle for revs 0..28.
+NeedleEnd needleEnd(int revs);
+// The width of the digital gauge's bar for revs 0..28.
+int digitalBarWidth(int revs);
+// Top speed in km/h of a final speed, before the random part: Int(factor × speed).
+int topSpeedOf(double speed);
+// The prize of a won league race in a division.
+int divisionPrize(std::string_view division);
+
+}  // namespace vimmari
