@@ -2,6 +2,8 @@
 
 #include "cars/catalogue.h"
 #include "core/game_state.h"
+#include "core/random.h"
+#include "racing/strip_race.h"
 #include "tuning/performance.h"
 
 namespace vimmari {
@@ -57,6 +59,61 @@ void recalculateStockCar(benchmark::State& bench) {
     recalculateRepeatedly(bench, carOf("Picture1", "vakio kumet"));
 }
 BENCHMARK(recalculateStockCar);
+
+// The sound system as the rules see it, doing nothing: the tick's own work is measured.
+class SilentSound final : public Sound {
+public:
+    void initialise() override {}
+    void loadSample(SoundPlayer, int, std::string_view) override {}
+    void playSample(SoundPlayer, int, bool) override {}
+    void stopSample(SoundPlayer, int) override {}
+    void freeSample(SoundPlayer, int) override {}
+    void setFrequency(SoundPlayer, int, int) override {}
+    void loadModule(std::string_view) override {}
+    void playModule() override {}
+    void stopModule() override {}
+    void freeModule() override {}
+    void shutdown() override {}
+};
+
+class SilentDialogs final : public Dialogs {
+public:
+    void message(std::string_view) override {}
+    Answer ask(std::string_view, std::string_view) override { return Answer::No; }
+};
+
+// One run tick of the strip with effects on (pitches, gears) and both cars moving; the player is
+// put back up the strip before the line, so every tick is a full running tick.
+void stripRunTick(benchmark::State& bench) {
+    GameState state = tunedCar();
+    recalculatePerformance(state);
+    StripRace& s = state.strip;
+    s.playerHp = state.car.horsePower;
+    s.playerRatio = 6;
+    s.playerGrip = 2;
+    s.opponentHp = 300;
+    s.opponentRatio = 8.6;
+    s.strain = 900;
+    s.runRunning = true;
+    s.opponentStarted = true;
+    s.shiftPoint = 100;
+    s.player = Box{kPlayerStartLeft, 0, kBodyWidth, kBodyHeight, true};
+    s.opponent = Box{kOpponentStartLeft, 0, kBodyWidth, kBodyHeight, true};
+    SeededRandom random(7);
+    SilentSound sound;
+    SilentDialogs dialogs;
+    for (auto _ : bench) {
+        runTick(state, random, sound, dialogs);
+        if (s.player.top > 7000) {
+            s.player.top = 0;
+            s.opponent.top = 0;
+            s.playerSpeed = 1;
+            s.opponentSpeed = 1;
+        }
+        benchmark::DoNotOptimize(s.player.top);
+    }
+}
+BENCHMARK(stripRunTick);
 
 }  // namespace
 }  // namespace vimmari
