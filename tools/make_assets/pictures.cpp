@@ -1,4 +1,5 @@
-// The picture generator: backgrounds, menu buttons, trophies and car bodies below kuvat/.
+// The picture generator: backgrounds, menu buttons, trophies, car bodies and the strip screen's
+// pictures below kuvat/.
 
 #include "tools/make_assets/assets.h"
 #include "tools/make_assets/pictures_common.h"
@@ -15,6 +16,10 @@ void makePictures(const QDir& root) {
     makeTrophies(subFolder(kuvat, QStringLiteral("pokaalit")));
     makeVehicles(subFolder(kuvat, QStringLiteral("autot")));
     makeCursor(kuvat);
+    const QDir tie = subFolder(kuvat, QStringLiteral("tie"));
+    makeStripInstruments(tie);
+    makeStripProps(tie);
+    makeStickers(subFolder(kuvat, QStringLiteral("tarrat")));
 }
 
 }  // namespace make_assets

@@ -29,6 +29,11 @@ void makeButtons(const QDir& napit);
 void makeTrophies(const QDir& pokaalit);
 void makeVehicles(const QDir& autot);
 void makeCursor(const QDir& kuvat);  // the hub's mouse pointer
+// The strip screen: lamps, board and gauges; the cockpit extras and what lies on the road; the
+// sponsor stickers on the cars' bonnets.
+void makeStripInstruments(const QDir& tie);
+void makeStripProps(const QDir& tie);
+void makeStickers(const QDir& tarrat);
 
 // xorshift64*: a small fixed-seed generator, never the clock.
 class Rng {

@@ -15,8 +15,21 @@ constexpr int kStripW = 400;
 constexpr int kStripH = 1200;
 constexpr int kW = 1024;
 constexpr int kH = 768;
-constexpr double kStripLeft = (kW - kStripW) / 2.0;   // 312
-constexpr double kStripRight = kStripLeft + kStripW;  // 712
+// The road box covers 2400 of the screen's 12000 twips, centred, and the strip picture is scaled
+// uniformly to its width; the backdrop draws the same strip at the same place and scale, so the
+// box's edges do not show.
+constexpr double kStripScale = kW * 2400.0 / 12000.0 / kStripW;    // 0.512
+constexpr double kStripLeft = (kW - kStripW * kStripScale) / 2.0;  // 409.6
+constexpr double kStripRight = kW - kStripLeft;                    // 614.4
+
+// Across the strip, in strip pixels (6 twips each) from its left edge; mirrored on the right.
+constexpr int kVergeEnd = 9;      // grass
+constexpr int kWallEnd = 27;      // concrete wall top
+constexpr int kEdgeLine = 34;     // the white edge line, 5 px
+constexpr int kCentreLine = 197;  // the white centre line, 6 px, centred on 200
+// Wheel tracks: the cars' bodies span 40..140 and 260..360, their tyres run 4..21 px in from
+// each side of the body.
+constexpr double kTracks[] = {52.5, 127.5, 272.5, 347.5};
 
 QRgb rgb(double r, double g, double b) {
     return qRgb(std::clamp(static_cast<int>(r), 0, 255), std::clamp(static_cast<int>(g), 0, 255),
@@ -27,14 +40,15 @@ double gauss(double d, double width) {
     return std::exp(-(d * d) / (width * width));
 }
 
-// Grass with mowing stripes across the direction of travel. `period` makes it tile in y.
-QRgb grassAt(const Noise& n, const Noise& fine, int x, int y, int periodCells, double brightness) {
+// Grass with mowing stripes across the direction of travel, `stripe` px long. `periodCells`
+// (noise cells of 40 px) makes it tile in y.
+QRgb grassAt(const Noise& n, const Noise& fine, int x, int y, int periodCells, double brightness,
+             double stripe) {
     const double big = periodCells > 0 ? n.fbm(x / 40.0, y / 40.0, 4, 0, periodCells)
                                        : n.fbm(x / 40.0, y / 40.0, 4);
     const double f = fine.at(x / 1.6, y / 1.6);
-    // 50 px stripes: 24 of them in the strip picture, so that it tiles.
-    const double stripe = (static_cast<int>(std::floor(y / 50.0)) % 2 == 0) ? 1.0 : 0.88;
-    const double k = brightness * stripe * (0.82 + 0.36 * big) * (0.93 + 0.14 * f);
+    const double band = (static_cast<int>(std::floor(y / stripe)) % 2 == 0) ? 1.0 : 0.88;
+    const double k = brightness * band * (0.82 + 0.36 * big) * (0.93 + 0.14 * f);
     return rgb(54 * k, 128 * k, 46 * k);
 }
 
@@ -47,17 +61,18 @@ QImage stripImage() {
         wallNoise(706);
     const int period40 = kStripH / 40;  // noise cells of 40 px
     const int period10 = kStripH / 10;
-    const double tracks[] = {95, 167, 233, 305};
     shadePixels(image, image.rect(), [&](int x, int y) {
         const int mx =
             x < kStripW / 2 ? x : kStripW - 1 - x;  // distance from the nearer outer edge
-        if (mx < 40)
-            return grassAt(grassNoise, grassFine, x, y, period40, 1.0);
-        if (mx < 56) {  // concrete wall top, joints every 100 px
+        if (mx < kVergeEnd)  // 100 px stripes: twelve in the picture, so that it tiles
+            return grassAt(grassNoise, grassFine, x, y, period40, 1.0, 100.0);
+        if (mx < kWallEnd) {  // concrete wall top, joints every 100 px
             const double n = wallNoise.at(x / 3.0, y / 3.0, 0, kStripH / 3);
-            double v = 176 + (n - 0.5) * 24;
-            const double across = (mx - 40) / 16.0;
-            v *= 0.86 + 0.2 * std::sin(across * M_PI);
+            double v = 182 + (n - 0.5) * 24;
+            const double across = (mx - kVergeEnd) / double(kWallEnd - kVergeEnd);
+            v *= 0.84 + 0.22 * std::sin(across * M_PI);
+            if (mx == kVergeEnd || mx == kWallEnd - 1)
+                v *= 0.8;
             if (y % 100 < 2)
                 v *= 0.6;
             return rgb(v, v, v - 4);
@@ -65,17 +80,19 @@ QImage stripImage() {
         // Asphalt with the wall's shadow at its edges.
         const double big = tarNoise.fbm(x / 40.0, y / 40.0, 4, 0, period40);
         const double f = tarFine.at(x / 1.5, y / 1.5, 0, kStripH * 2 / 3);
-        double v = 74 + (big - 0.5) * 18 + (f - 0.5) * 22;
-        if (mx < 64)
-            v *= 0.55 + 0.45 * (mx - 56) / 8.0;
-        // Rubber laid down in the wheel tracks.
+        double v = 78 + (big - 0.5) * 18 + (f - 0.5) * 22;
+        if (mx < kWallEnd + 6)
+            v *= 0.55 + 0.45 * (mx - kWallEnd) / 6.0;
+        // Rubber laid down in the wheel tracks, a little wider than one tyre since no two runs
+        // are quite in the same place.
         const double r = rubber.fbm(x / 10.0, y / 10.0, 3, 0, period10);
         double dark = 0;
-        for (double t : tracks)
-            dark += gauss(x - t, 7.0) * (0.35 + 0.4 * r);
-        v *= 1.0 - std::min(0.55, dark);
+        for (double t : kTracks)
+            dark += gauss(x - t, 8.5) * (0.4 + 0.4 * r);
+        v *= 1.0 - std::min(0.6, dark);
         // White lines: edges and the centre line, slightly worn.
-        const bool line = (x >= 66 && x < 72) || (x >= 328 && x < 334) || (x >= 197 && x < 203);
+        const bool line =
+            (mx >= kEdgeLine && mx < kEdgeLine + 5) || (x >= kCentreLine && x < kCentreLine + 6);
         if (line) {
             const double wear = 0.8 + 0.2 * f;
             return rgb(228 * wear, 228 * wear, 222 * wear);
@@ -492,18 +509,90 @@ void bigScreen(QPainter& p, const Side& side, double d, double y0, double y1) {
         p.drawLine(QPointF(side.x(d + 6), y), QPointF(side.x(d + 16), y));
 }
 
+void helipad(QPainter& p, const QPointF& c) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawEllipse(c + QPointF(3, 3), 34, 34);
+    p.setBrush(QColor(96, 98, 104));
+    p.drawEllipse(c, 34, 34);
+    p.setPen(QPen(QColor(250, 210, 40), 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, 28, 28);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(245, 245, 240));
+    p.drawRect(QRectF(c.x() - 12, c.y() - 14, 5, 28));
+    p.drawRect(QRectF(c.x() + 7, c.y() - 14, 5, 28));
+    p.drawRect(QRectF(c.x() - 7, c.y() - 2.5, 14, 5));
+}
+
+// The room beyond each venue's own layout, out to the picture's edge: the countryside at the small
+// venues, car parks and service areas at the big ones.
+void outskirts(QPainter& p, const Side& side, int level, Rng& rng) {
+    const bool left = side.sign < 0;
+    const double far = kStripLeft + 6;  // just past the picture's edge
+    switch (level) {
+        case 1:
+        case 2:
+        case 3: {
+            if (level == 3)
+                road(p, side, 300, 314, QColor(150, 125, 90));
+            if (level == 1 && left)
+                building(p, side.rect(330, 395, 300, 400), QColor(170, 50, 40), rng);
+            for (int i = 0; i < 9; ++i) {
+                const double y = i * 96 + rng.range(-20, 20);
+                if (level == 1 && left && y > 270 && y < 430)
+                    continue;
+                tree(p, QPointF(side.x(rng.range(335, 392)), y), rng.range(16, 26), rng);
+            }
+            break;
+        }
+        case 4:
+            if (left) {
+                for (int i = 0; i < 8; ++i)
+                    tree(p, QPointF(side.x(rng.range(335, 392)), 30 + i * 100 + rng.range(-15, 15)),
+                         rng.range(16, 24), rng);
+            } else {
+                road(p, side, 318, 334, QColor(110, 110, 114));
+                for (int i = 0; i < 8; ++i)
+                    tree(p, QPointF(side.x(rng.range(355, 395)), 30 + i * 100 + rng.range(-15, 15)),
+                         rng.range(14, 22), rng);
+            }
+            break;
+        case 5:
+            parkingLot(p, side, 318, far, 20, kH - 20, 0.8, rng);
+            break;
+        default:
+            if (left) {
+                helipad(p, QPointF(side.x(362), 140));
+                helipad(p, QPointF(side.x(362), 260));
+                parkingLot(p, side, 318, far, 340, kH - 10, 0.9, rng);
+            } else {
+                parkingLot(p, side, 318, far, 10, kH - 10, 0.9, rng);
+            }
+            break;
+    }
+}
+
 // ---- the six venues
 // -----------------------------------------------------------------------------------
 
 QImage venue(int level, const QImage& strip) {
     QImage image = newOpaque(kW, kH);
     const Noise grassNoise(800 + level), grassFine(810 + level);
-    const double brightness = 0.92 + 0.03 * level;
-    shadePixels(image, image.rect(),
-                [&](int x, int y) { return grassAt(grassNoise, grassFine, x, y, 0, brightness); });
+    // Close to the strip's own verge, so that the grass runs on across the road box's edge.
+    const double brightness = 0.97 + 0.01 * level;
+    shadePixels(image, image.rect(), [&](int x, int y) {
+        return grassAt(grassNoise, grassFine, x, y, 0, brightness, 100.0 * kStripScale);
+    });
     QPainter p(&image);
     prepare(p);
-    p.drawImage(QPointF(kStripLeft, 0), strip, QRectF(0, 0, kStripW, kH));
+    // Tiled down from the top, as the road box tiles it.
+    p.save();
+    p.translate(kStripLeft, 0);
+    p.scale(kStripScale, kStripScale);
+    for (int top = 0; top * kStripScale < kH; top += kStripH)
+        p.drawImage(QPointF(0, top), strip);
+    p.restore();
     Rng rng(900 + level);
     const Side sides[2] = {{-1}, {+1}};
 
@@ -516,8 +605,9 @@ QImage venue(int level, const QImage& strip) {
                 looseCrowd(p, side, 16, 60, 120, 640, 45, rng);
                 road(p, side, 130, 152, QColor(150, 125, 90));
                 for (int i = 0; i < 4; ++i)
-                    parkedCar(p, QPointF(side.x(rng.range(175, 220)), rng.range(80, 700)), true,
-                              rng);
+                    parkedCar(p,
+                              QPointF(side.x(rng.range(175, 220)), 90 + i * 170 + rng.range(0, 90)),
+                              true, rng);
                 for (int i = 0; i < 7; ++i)
                     tree(p, QPointF(side.x(rng.range(230, 300)), rng.range(0, kH)),
                          rng.range(16, 28), rng);
@@ -628,6 +718,7 @@ QImage venue(int level, const QImage& strip) {
                 break;
             }
         }
+        outskirts(p, side, level, rng);
     }
     if (level >= 6) {
         // A blimp over the right-hand stands.
