@@ -137,8 +137,8 @@ struct Adjustments {
     int nitrousJet = 2;         // 0..5
     bool nitrousChecked = false;
     int animationSetting = 1;  // 0..4; 1 = an 11 ms race tick, see animationInterval
-    // The race screen's gauges: the digital bar or the analogue needle, or constant revs without
-    // throttle (the gauges hidden).
+    // The race screen's gauges: the digital bar or the analogue needle, and constant revs without
+    // throttle.
     bool digitalGauge = true;
     bool analogueGauge = false;
     bool constantRevs = false;

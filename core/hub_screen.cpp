@@ -74,7 +74,8 @@ HubScreen::HubScreen(ui::Services services, QWidget* parent)
     timer1_.setInterval(500);
     connect(&timer1_, &QTimer::timeout, this, &HubScreen::refresh);
 
-    for (MenuButton b : {MenuButton::Command1, MenuButton::Command7, MenuButton::Command12}) {
+    for (MenuButton b : {MenuButton::Command1, MenuButton::Command7, MenuButton::Command12,
+                         MenuButton::Command5}) {
         setMenuButtonAvailable(b, true);
     }
 }
@@ -173,7 +174,10 @@ void HubScreen::hideHubPanels() {
 }
 
 void HubScreen::menuClicked(MenuButton button) {
-    playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
+    // The race entry clicks first thing itself.
+    if (button != MenuButton::Command5) {
+        playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
+    }
     hideHubPanels();
     if (button == MenuButton::Command7) {
         openStatusPanel();

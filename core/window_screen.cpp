@@ -3,6 +3,8 @@
 #include "cars/car_shop_screen.h"
 #include "core/hub_screen.h"
 #include "core/new_game_screen.h"
+#include "racing/race_entry.h"
+#include "racing/strip_screen.h"
 #include "tuning/magazine_screen.h"
 
 namespace vimmari {
@@ -24,6 +26,7 @@ WindowScreen::WindowScreen(ui::Services services, ui::Panel* surface)
     : QObject(surface), s_(services) {
     hub_ = placeOn(surface, new HubScreen(s_), kFullScreen);
     kauppa_ = placeOn(surface, new CarShopScreen(s_), kFullScreen);
+    tie_ = placeOn(surface, new StripScreen(s_), kFullScreen);
     // The magazine opens over whichever screen is in front.
     lehti_ =
         placeOn(surface, new MagazineScreen(s_), QRect(QPoint(3000, 1100), MagazineScreen::kTwips));
@@ -45,15 +48,34 @@ WindowScreen::WindowScreen(ui::Services services, ui::Panel* surface)
             hub_->hide();
             kauppa_->open();
             emit titleChanged(kauppa_->windowTitle());
+        } else if (button == MenuButton::Command5) {
+            enterQuarterMileRace();
         }
     });
 
     connect(kauppa_, &CarShopScreen::newsWanted, lehti_, &MagazineScreen::showNews);
-    connect(kauppa_, &CarShopScreen::closed, this, [this] {
-        hub_->show();
+    connect(kauppa_, &CarShopScreen::closed, this, &WindowScreen::backToHub);
+
+    connect(tie_, &StripScreen::newsWanted, lehti_, &MagazineScreen::showNews);
+    connect(tie_, &StripScreen::closed, this, &WindowScreen::backToHub);
+}
+
+void WindowScreen::enterQuarterMileRace() {
+    if (enterQuarterMile(s_.state, s_.random, s_.sound, s_.dialogs, false) !=
+        EntryOutcome::started) {
+        // A refusal was told in a message; the entry may still have run the performance model.
         hub_->refresh();
-        emit titleChanged(hub_->windowTitle());
-    });
+        return;
+    }
+    hub_->hide();
+    tie_->enter();
+    emit titleChanged(tie_->windowTitle());
+}
+
+void WindowScreen::backToHub() {
+    hub_->show();
+    hub_->refresh();
+    emit titleChanged(hub_->windowTitle());
 }
 
 void WindowScreen::applyBackgrounds() {

@@ -12,6 +12,7 @@ class CarShopScreen;
 class HubScreen;
 class MagazineScreen;
 class NewGameScreen;
+class StripScreen;
 
 // Every screen of the game on the window's surface, wired together: the new-game screen hands
 // over to the hub, the hub's menu opens the full screens, and any screen can open the magazine
@@ -26,6 +27,7 @@ public:
     HubScreen* hub() const { return hub_; }
     CarShopScreen* shop() const { return kauppa_; }
     MagazineScreen* magazine() const { return lehti_; }
+    StripScreen* strip() const { return tie_; }
 
     // A music module came to its end.
     void onModuleStopped();
@@ -38,10 +40,13 @@ signals:
 
 private:
     void applyBackgrounds();
+    void enterQuarterMileRace();
+    void backToHub();
 
     ui::Services s_;
     HubScreen* hub_;
     CarShopScreen* kauppa_;
+    StripScreen* tie_;
     MagazineScreen* lehti_;
     NewGameScreen* alku_;
 };

@@ -10,7 +10,6 @@
 #include "core/rounding.h"
 #include "racing/strip_outcome.h"
 
-
 namespace vimmari {
 
 using namespace strip;

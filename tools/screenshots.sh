@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the game in a real X window: the new-game screen, the car shop
-# of a new career, the hub with the bought car in the status panel, and the league table. Runs the built game under xvfb-run; needs xvfb,
+# of a new career, the hub with the bought car in the status panel, the league table, the strip
+# with its red lamps and the result panel. Runs the built game under xvfb-run; needs xvfb,
 # xauth, imagemagick and xdotool (installed here when missing).
 #   tools/screenshots.sh [OUTPUT_FOLDER]     (default: docs/)
+# VIMMARI_BUILD names another build folder than build/.
 set -euo pipefail
 
 cd "$(dirname "$(readlink -f "$0")")/.."
@@ -21,7 +23,8 @@ if [ "${#need[@]}" -ne 0 ]; then
     "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${need[@]}"
 fi
 
-[ -x build/bin/vimmari ] || ./setup build
+build="${VIMMARI_BUILD:-build}"
+[ -x "$build/bin/vimmari" ] || ./setup build
 
 if [ -z "${SCREENSHOT_INNER:-}" ]; then
     # Start again inside a virtual X server of 1280 × 960 (the game's 4:3 surface exactly).
@@ -30,7 +33,7 @@ fi
 
 game_folder="$(mktemp -d)"
 trap 'rm -rf "$game_folder"' EXIT
-ALSOFT_DRIVERS=null build/bin/vimmari --game-folder "$game_folder" &
+ALSOFT_DRIVERS=null "$build/bin/vimmari" --game-folder "$game_folder" &
 game=$!
 
 # Pixels of a point given in twips of the 12000 × 9000 surface, which fills the screen.
@@ -39,12 +42,15 @@ px() { echo $(( $1 * 1280 / 12000 )) $(( $2 * 960 / 9000 )); }
 sleep 2
 import -window root "$out/alku.png"
 
-# "Vidadu peli", then wait out the loading sequence; the car shop with the mouse over a car.
+# "Aloittelija" (6000 mk, enough for a car that gathers speed on stock tyres), "Vidadu peli", then
+# wait out the loading sequence; the car shop with the mouse over a car.
+xdotool mousemove $(px 5200 3310) click 1
+sleep 0.3
 xdotool mousemove $(px 4600 7900) click 1
 sleep 2
 xdotool mousemove $(px 1325 710) click 1
 sleep 1
-xdotool mousemove $(px "${SHOP_CAR_X:-2000}" "${SHOP_CAR_Y:-1800}")
+xdotool mousemove $(px "${SHOP_CAR_X:-2000}" "${SHOP_CAR_Y:-2930}")
 sleep 0.5
 import -window root "$out/kauppa.png"
 
@@ -66,6 +72,23 @@ xdotool mousemove $(px 1325 1870) click 1
 sleep 1
 import -window root "$out/taulukko.png"
 
+# The quarter-mile race, the fourth button of the menu. The throttle is held while the lamps turn
+# red (every 20 ticks of 11 ms); Space from tick 65 on launches, before the green at 80. Mid-run
+# the strip is taken, then the result panel once the cars are past the line; Return presses the
+# focused "Sulje".
+xdotool mousemove $(px 1325 2450) click 1
+xdotool mousemove $(px 11900 8900)
+xdotool keydown Up
+sleep 0.8
+xdotool keyup Up key space
+sleep 0.45
+import -window root "$out/tie.png"
+sleep 3
+import -window root "$out/tulos.png"
+xdotool key Return
+sleep 0.5
+
 kill "$game"
 wait "$game" 2>/dev/null || true
-echo "screenshots: $out/alku.png $out/kauppa.png $out/hub.png $out/taulukko.png"
+echo "screenshots: $out/alku.png $out/kauppa.png $out/hub.png $out/taulukko.png $out/tie.png" \
+    "$out/tulos.png"

@@ -1,0 +1,183 @@
+// The strip screen's figures: one whole repaint at full HD in the middle of a race, and how many
+// of its run timer's 11 ms ticks arrive in ten seconds. Runs on the offscreen platform with the
+// generated assets.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "cars/catalogue.h"
+#include "core/game_folder.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "racing/race_entry.h"
+#include "racing/strip_race.h"
+#include "racing/strip_screen.h"
+#include "ui/main_window.h"
+#include "ui/pictures.h"
+
+namespace {
+
+class SilentSound final : public vimmari::Sound {
+public:
+    void initialise() override {}
+    void loadSample(vimmari::SoundPlayer, int, std::string_view) override {}
+    void playSample(vimmari::SoundPlayer, int, bool) override {}
+    void stopSample(vimmari::SoundPlayer, int) override {}
+    void freeSample(vimmari::SoundPlayer, int) override {}
+    void setFrequency(vimmari::SoundPlayer, int, int) override {}
+    void loadModule(std::string_view) override {}
+    void playModule() override {}
+    void stopModule() override {}
+    void freeModule() override {}
+    void shutdown() override {}
+};
+
+class SilentDialogs final : public vimmari::Dialogs {
+public:
+    void message(std::string_view) override {}
+    vimmari::Answer ask(std::string_view, std::string_view) override { return vimmari::Answer::No; }
+};
+
+// A race in full swing: both cars away, rubber on the strip, oil, the board with its lamps and
+// both gauges, the sports gauges and the nitrous burning; no timer runs until a test starts one.
+struct MidRace {
+    MidRace()
+        : folder(VIMMARI_ASSET_DIR, gameFolder.path().toStdString()),
+          pictures(folder),
+          services{state, random, sound, dialogs, folder, pictures} {
+        state.teamName = "Kaahari";
+        state.car.ownedCar = vimmari::carByPicture("Picture1");
+        state.sponsorSticker = 3;
+        state.accessories.extraGauges = true;
+        state.accessories.rallyWheel = true;
+        state.adjustments.analogueGaugeShown = true;
+        vimmari::prepareStrip(state, vimmari::carByPicture("Picture2"), 48, 4.0, 300);
+        vimmari::StripRace& s = state.strip;
+        s.lightsRunning = false;
+        s.playerHp = 76;
+        s.playerRatio = 6;
+        s.playerSticker = {402, 720, 280, 186, true};
+        s.opponentLogo = 4;
+        s.opponentSticker = {1722, 720, 280, 186, true};
+        s.lamps = {vimmari::Lamp::punanen, vimmari::Lamp::punanen, vimmari::Lamp::musta};
+        s.digitalBar = 1400;
+        s.needle = vimmari::needleEnd(18);
+        for (std::size_t i = 0; i < s.tyreMarks.size(); ++i) {
+            s.tyreMarks[i] = {i < 2 ? 280.0 + 380 * i : 1600.0 + 380 * (i - 2), 120, 75, 1800,
+                              true};
+        }
+        s.oilSpill = {1500, 4200, 420, 320, true};
+        s.nitrousShown = true;
+        s.nitrousLeft = 520;
+        s.player.top = 3300;
+        s.opponent.top = 2700;
+    }
+
+    QTemporaryDir gameFolder;
+    vimmari::GameFolder folder;
+    vimmari::GameState state;
+    vimmari::SeededRandom random{7};
+    SilentSound sound;
+    SilentDialogs dialogs;
+    ui::Pictures pictures;
+    ui::Services services;
+};
+
+// The game on a 1920 × 1080 display: the window letterboxes the 4:3 surface to 1440 × 1080.
+void BM_StripRepaintFullHd(benchmark::State& st) {
+    MidRace race;
+    ui::MainWindow window;
+    auto* strip = new vimmari::StripScreen(race.services);
+    window.surface()->place(strip, QRect(QPoint(0, 0), ui::kSurfaceTwips));
+    window.resize(1920, 1080);
+    window.show();
+    QApplication::processEvents();
+    strip->repaint();  // the backdrop and the pictures are composed and scaled once
+    int tick = 0;
+    for (auto _ : st) {
+        // Each frame the cars have moved on, as they do between two run ticks.
+        race.state.strip.player.top = 3300 + (tick % 40);
+        race.state.strip.opponent.top = 2700 + (tick % 30);
+        ++tick;
+        strip->repaint();
+    }
+    st.counters["width"] = strip->width();
+    st.counters["height"] = strip->height();
+}
+BENCHMARK(BM_StripRepaintFullHd)->Unit(benchmark::kMicrosecond);
+
+// The same scene rendered straight into a 1920 × 1080 picture by a screen of that size.
+void BM_StripRenderImage1920x1080(benchmark::State& st) {
+    MidRace race;
+    vimmari::StripScreen strip(race.services);
+    strip.resize(1920, 1080);
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    strip.render(&image);
+    int tick = 0;
+    for (auto _ : st) {
+        race.state.strip.player.top = 3300 + (tick % 40);
+        ++tick;
+        strip.render(&image);
+    }
+}
+BENCHMARK(BM_StripRenderImage1920x1080)->Unit(benchmark::kMicrosecond);
+
+// Timer1 at the default 11 ms for ten seconds of a race that never reaches the line: each tick
+// runs the rules and repaints the shown screen. The counter is delivered / nominal ticks.
+void BM_StripRunTimerDelivery(benchmark::State& st) {
+    constexpr int kSeconds = 10;
+    MidRace race;
+    ui::MainWindow window;
+    auto* strip = new vimmari::StripScreen(race.services);
+    window.surface()->place(strip, QRect(QPoint(0, 0), ui::kSurfaceTwips));
+    window.resize(1920, 1080);
+    window.show();
+    QApplication::processEvents();
+    int delivered = 0;
+    QObject::connect(strip->runTimer(), &QTimer::timeout, strip, [&race, &delivered] {
+        ++delivered;
+        // Back to the start before anyone reaches the line, with a full tank.
+        vimmari::StripRace& s = race.state.strip;
+        if (s.player.top > 6000 || s.opponent.top > 6000) {
+            s.player.top = 0;
+            s.opponent.top = 0;
+            s.playerSpeed = 1;
+            s.opponentSpeed = 1;
+        }
+        race.state.fuelLevel = 0;
+    });
+    for (auto _ : st) {
+        race.state.strip.runRunning = true;
+        strip->enter();
+        QEventLoop loop;
+        QTimer::singleShot(kSeconds * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        strip->runTimer()->stop();
+    }
+    const double nominal = kSeconds * 1000.0 / 11;
+    st.counters["delivered"] = delivered;
+    st.counters["nominal"] = nominal;
+    st.counters["delivered_ratio"] = delivered / nominal;
+}
+BENCHMARK(BM_StripRunTimerDelivery)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

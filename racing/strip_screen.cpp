@@ -1,0 +1,195 @@
+#include "racing/strip_screen.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <optional>
+
+#include "racing/race_result.h"
+#include "racing/strip_race.h"
+#include "racing/strip_result_screen.h"
+#include "racing/strip_scene_screen.h"
+
+namespace vimmari {
+
+namespace {
+
+constexpr QRect kAbortTwips(9000, 7800, 2200, 600);
+constexpr QRect kDiceTwips(10200, 600, 900, 1350);
+constexpr QRect kResultTwips(QPoint(3000, 1500), StripResultScreen::kTwips);
+
+// A strip timer runs while the rules say so, at the animation interval; a running timer keeps its
+// phase.
+void followTimer(QTimer& timer, bool running, int interval) {
+    if (!running) {
+        timer.stop();
+        return;
+    }
+    if (timer.interval() != interval) {
+        timer.setInterval(interval);
+    }
+    if (!timer.isActive()) {
+        timer.start();
+    }
+}
+
+}  // namespace
+
+StripScreen::StripScreen(ui::Services services, QWidget* parent)
+    : ui::Panel(ui::kSurfaceTwips, parent),
+      s_(services),
+      scene_(std::make_unique<StripScene>(s_.pictures)) {
+    setObjectName("tie");
+    setWindowTitle("Vimmari Suora");
+    // The scene covers every pixel; nothing below needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // The road takes the keys; the scene below it paints it.
+    katu_ = place(new QWidget, kRoadTwips);
+    katu_->setObjectName("katu");
+    katu_->setFocusPolicy(Qt::StrongFocus);
+    katu_->installEventFilter(this);
+
+    keskeyta_ = place(new QPushButton("Keskeytä"), kAbortTwips, 12);
+    keskeyta_->setObjectName("Keskeytä");
+    // Its own style sheet: a sheet cannot select the button by its Finnish name.
+    keskeyta_->setStyleSheet(
+        "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ff6a50,"
+        " stop:1 #c8201a); color: white; font-weight: bold; border: 2px solid #5a0a06;"
+        " border-radius: 6px; } QPushButton:hover { background: #ff8a70; }");
+    keskeyta_->setFocusPolicy(Qt::NoFocus);
+    keskeyta_->setCursor(Qt::PointingHandCursor);
+    keskeyta_->hide();
+    connect(keskeyta_, &QPushButton::clicked, this, [this] {
+        abortRace(s_.state);
+        follow();
+    });
+
+    nopat_ = place(new ui::PictureBox, kDiceTwips);
+    nopat_->setObjectName("Nopat");
+    nopat_->setPicture(s_.pictures.get("kuvat/tie/nopat.png"));
+    nopat_->setCursor(Qt::PointingHandCursor);
+    nopat_->hide();
+    connect(nopat_, &ui::PictureBox::clicked, this, [this] {
+        throwFuzzyDice(s_.state, s_.dialogs);
+        follow();
+        katu_->setFocus();
+    });
+
+    tulos_ = place(new StripResultScreen(s_), kResultTwips);
+    tulos_->hide();
+    connect(tulos_, &StripResultScreen::closeClicked, this, &StripScreen::closeResult);
+
+    timer2_.setObjectName("Timer2");
+    timer1_.setObjectName("Timer1");
+    for (QTimer* t : {&timer2_, &timer1_}) {
+        t->setParent(this);
+        t->setTimerType(Qt::PreciseTimer);
+    }
+    connect(&timer2_, &QTimer::timeout, this, &StripScreen::lightTick);
+    connect(&timer1_, &QTimer::timeout, this, &StripScreen::runTick);
+}
+
+StripScreen::~StripScreen() = default;
+
+void StripScreen::enter() {
+    tulos_->hide();
+    if (nopat_->picture().isNull()) {
+        nopat_->setPicture(s_.pictures.get("kuvat/tie/nopat.png"));
+    }
+    show();
+    raise();
+    follow();
+    katu_->setFocus();
+}
+
+void StripScreen::lightTick() {
+    // A held throttle presses twice a tick, once more than the tick lets the revs fall: the revs
+    // climb while the key is down and drop when it is let go, whatever the key repeat rate.
+    if (throttleHeld_) {
+        stripKeyDown(s_.state, StripKey::Up, s_.sound);
+        stripKeyDown(s_.state, StripKey::Up, s_.sound);
+    }
+    vimmari::lightTick(s_.state, s_.random, s_.sound, s_.dialogs);
+    follow();
+}
+
+void StripScreen::runTick() {
+    vimmari::runTick(s_.state, s_.random, s_.sound, s_.dialogs);
+    follow();
+}
+
+bool StripScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == katu_ && event->type() == QEvent::KeyRelease) {
+        const auto* release = static_cast<QKeyEvent*>(event);
+        if (release->key() == Qt::Key_Up && !release->isAutoRepeat()) {
+            throttleHeld_ = false;
+        }
+    }
+    if (watched == katu_ && event->type() == QEvent::FocusOut) {
+        throttleHeld_ = false;
+    }
+    if (watched == katu_ && event->type() == QEvent::KeyPress) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const int key = press->key();
+        if (key == Qt::Key_Up) {
+            // The key's own repeats are left out: the ticks press a held throttle.
+            if (press->isAutoRepeat()) {
+                return true;
+            }
+            throttleHeld_ = true;
+        }
+        std::optional<StripKey> stripKey;
+        if (key == Qt::Key_Space) {
+            stripKey = StripKey::Space;
+        } else if (key == Qt::Key_Up) {
+            stripKey = StripKey::Up;
+        } else if (key == Qt::Key_Control) {
+            stripKey = StripKey::Ctrl;
+        }
+        if (stripKey) {
+            stripKeyDown(s_.state, *stripKey, s_.sound);
+            follow();
+            return true;
+        }
+    }
+    return ui::Panel::eventFilter(watched, event);
+}
+
+void StripScreen::follow() {
+    const StripRace& strip = s_.state.strip;
+    const int interval = animationInterval(s_.state.adjustments.animationSetting);
+    followTimer(timer2_, strip.lightsRunning, interval);
+    followTimer(timer1_, strip.runRunning, interval);
+    keskeyta_->setVisible(strip.abortShown && !strip.resultShown);
+    nopat_->setVisible(s_.state.accessories.fuzzyDice);
+    if (strip.resultShown && !tulos_->isVisible()) {
+        tulos_->showResult();
+        tulos_->show();
+        tulos_->raise();
+        tulos_->closeButton()->setFocus();
+    }
+    update();
+    if (!s_.state.strip.pressArticle.empty()) {
+        const QString article = ui::qs(s_.state.strip.pressArticle);
+        s_.state.strip.pressArticle.clear();
+        emit newsWanted(article);
+    }
+}
+
+void StripScreen::closeResult() {
+    throttleHeld_ = false;
+    closeRaceResult(s_.state, s_.random, s_.sound, s_.dialogs, s_.folder);
+    tulos_->hide();
+    timer1_.stop();
+    timer2_.stop();
+    hide();
+    emit closed();
+}
+
+void StripScreen::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    scene_->paint(painter, s_.state, size(), devicePixelRatioF());
+}
+
+}  // namespace vimmari

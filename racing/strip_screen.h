@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPushButton>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+#include "ui/panel.h"
+#include "ui/picture_widgets.h"
+#include "ui/services.h"
+
+namespace vimmari {
+
+class StripResultScreen;
+class StripScene;
+
+// The quarter-mile strip: the race seen from above with its light and gauge board, driven by the
+// light-sequence timer and the run timer, the player's keys on the road, the abort button, the
+// fuzzy dice and the result panel.
+class StripScreen : public ui::Panel {
+    Q_OBJECT
+
+public:
+    StripScreen(ui::Services services, QWidget* parent = nullptr);
+    ~StripScreen() override;
+
+    // The entry prepared a race: the strip shows with the road focused and the lights waiting.
+    void enter();
+
+    // One tick of each timer, as their timeouts deliver them.
+    void lightTick();
+    void runTick();
+
+    QWidget* road() const { return katu_; }
+    QTimer* lightTimer() { return &timer2_; }
+    QTimer* runTimer() { return &timer1_; }
+    StripResultScreen* result() const { return tulos_; }
+
+signals:
+    // The result was closed and the strip hidden; the hub takes over.
+    void closed();
+    // A finish wrote about the player; the magazine shows it.
+    void newsWanted(const QString& article);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // After every call of the rules: the timers, the controls and the picture follow the race.
+    void follow();
+    void closeResult();
+
+    ui::Services s_;
+    std::unique_ptr<StripScene> scene_;
+    QWidget* katu_;
+    QPushButton* keskeyta_;
+    ui::PictureBox* nopat_;
+    StripResultScreen* tulos_;
+    QTimer timer1_;
+    QTimer timer2_;
+    bool throttleHeld_ = false;
+};
+
+}  // namespace vimmari

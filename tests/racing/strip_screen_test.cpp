@@ -1,0 +1,354 @@
+#include "racing/strip_screen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "cars/car_shop_screen.h"
+#include "core/hub_screen.h"
+#include "core/new_game_screen.h"
+#include "core/window_screen.h"
+#include "racing/strip_race.h"
+#include "racing/strip_result_screen.h"
+#include "support/screen_fixture.h"
+#include "tuning/magazine_screen.h"
+
+namespace vimmari {
+namespace {
+
+// A draw that takes no branch of the strip: no launch or jump of the opponent, no breakdown, the
+// highest top-speed spread and, with oil on the strip, the winner's press article.
+constexpr double kQuiet = 0.9;
+
+// The whole window with a career that owns a Fiat Uno, on the hub. Once a race is on, the tests
+// deliver the timers' ticks themselves and never run the event loop, so every random draw is
+// scripted.
+class StripScreenTest : public ::testing::Test, public testing::ScreenFixture {
+protected:
+    StripScreenTest() : surface(ui::kSurfaceTwips) {
+        surface.resize(800, 600);
+        screens = new WindowScreen(services, &surface);
+        titles = std::make_unique<QSignalSpy>(screens, &WindowScreen::titleChanged);
+        surface.show();
+        QApplication::setActiveWindow(&surface);
+    }
+
+    template <class W>
+    W* in(QWidget* root, const char* name) {
+        W* w = find<W>(root, name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    StripScreen* tie() const { return screens->strip(); }
+    StripResultScreen* tulos() const { return tie()->result(); }
+    QString figure(const char* name) { return in<QLineEdit>(tulos(), name)->text(); }
+
+    void startCareer(bool buyCar) {
+        state.sound.music = false;
+        in<QCheckBox>(screens->alku(), "Musiikit")->setChecked(false);
+        in<QLineEdit>(screens->alku(), "Nimi")->setText("Kaahari");
+        in<QPushButton>(screens->alku(), "Command1")->click();
+        ASSERT_TRUE(waitFor([&] { return screens->hub()->isVisible(); }));
+        if (buyCar) {
+            in<QAbstractButton>(screens->hub(), "Command1")->click();
+            auto* uno = in<ui::PictureBox>(screens->shop(), "Picture1");
+            uno->hovered();  // the shop prices the car under the mouse
+            uno->clicked();
+            in<QPushButton>(screens->shop(), "Command6")->click();
+            ASSERT_NE(state.car.ownedCar, nullptr);
+        }
+        // The race's sounds add draws of their own; the tests script the race without them.
+        state.sound.effects = false;
+        dialogs.messages.clear();
+    }
+
+    // Runs one call of the rules with the given draws first and quiet ones after; what the call
+    // did not use is dropped, so the next call starts from its own script.
+    template <class F>
+    void scripted(F&& call, std::initializer_list<double> first = {}) {
+        for (double r : first) {
+            random.push(r);
+        }
+        for (int i = 0; i < 40; ++i) {
+            random.push(kQuiet);
+        }
+        call();
+        while (random.remaining() > 0) {
+            random.next();
+        }
+    }
+    void enterRace() {
+        scripted([&] { in<QAbstractButton>(screens->hub(), "Command5")->click(); });
+    }
+    void lightTicks(int n) {
+        for (int i = 0; i < n; ++i) {
+            scripted([&] { tie()->lightTick(); });
+        }
+    }
+    void key(Qt::Key k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        scripted([&] { QApplication::sendEvent(tie()->road(), &press); });
+    }
+    // Run ticks until the result shows; gives how many it took.
+    int runToResult() {
+        int ticks = 0;
+        while (!state.strip.resultShown && ticks < 20000) {
+            scripted([&] { tie()->runTick(); });
+            ++ticks;
+        }
+        return ticks;
+    }
+    QImage grab() { return tie()->grab().toImage(); }
+    // The pixel at a point of the surface given in twips.
+    static QColor at(const QImage& image, double left, double top) {
+        return image.pixelColor(static_cast<int>(left / ui::kTwipsPerPixel),
+                                static_cast<int>(top / ui::kTwipsPerPixel));
+    }
+
+    ui::Panel surface;
+    WindowScreen* screens;
+    std::unique_ptr<QSignalSpy> titles;
+};
+
+TEST_F(StripScreenTest, ARaceFromTheHubRunsToItsResultAndBack) {
+    startCareer(true);
+    const Calendar before = state.calendar;
+    enterRace();
+    ASSERT_TRUE(tie()->isVisible());
+    EXPECT_FALSE(screens->hub()->isVisible());
+    EXPECT_EQ(titles->last().at(0).toString(), "Vimmari Suora");
+    EXPECT_EQ(tie()->objectName(), "tie");
+    EXPECT_EQ(surface.focusWidget(), tie()->road());
+    EXPECT_EQ(tie()->road()->objectName(), "katu");
+    EXPECT_TRUE(tie()->lightTimer()->isActive());
+    EXPECT_EQ(tie()->lightTimer()->interval(), 11);
+    EXPECT_EQ(tie()->lightTimer()->timerType(), Qt::PreciseTimer);
+    EXPECT_FALSE(tie()->runTimer()->isActive());
+
+    lightTicks(60);
+    EXPECT_EQ(state.strip.lamps[2], Lamp::punanen);
+    // The throttle: each press raises the revs by a step.
+    const int revs = state.strip.stripRevs;
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    EXPECT_EQ(state.strip.stripRevs, revs + 2 * state.strip.revStep);
+    lightTicks(5);
+    ASSERT_EQ(state.strip.lightTicks, 65);
+    key(Qt::Key_Space);  // a legal launch before the green lamps
+    EXPECT_FALSE(tie()->lightTimer()->isActive());
+    EXPECT_TRUE(tie()->runTimer()->isActive());
+    EXPECT_EQ(tie()->runTimer()->interval(), 11);
+    EXPECT_FALSE(state.strip.boardShown);
+
+    // A stock Uno launched at low revs crawls down the strip; the figures follow the ticks taken.
+    ASSERT_GT(runToResult(), 10);
+    EXPECT_FALSE(tie()->runTimer()->isActive());
+    ASSERT_TRUE(tulos()->isVisible());
+    EXPECT_EQ(in<QLabel>(tulos(), "Voittaja")->text(), "Voittaja : Kaahari");
+    EXPECT_EQ(in<QLabel>(tulos(), "Label1")->text(), "Kilpailun lopputulos");
+    EXPECT_EQ(surface.focusWidget(), tulos()->closeButton());
+    EXPECT_EQ(tulos()->closeButton()->objectName(), "Command1");
+    EXPECT_EQ(tulos()->closeButton()->text(), "Sulje");
+    const QLocale locale = QLocale::system();
+    EXPECT_EQ(figure("Reaktio"), locale.toString(0.65));
+    EXPECT_EQ(figure("Loppuaika"), resultFigure(state.strip.elapsedTicks * 0.65 + 0.65));
+    EXPECT_EQ(figure("palkinto"), "100");
+    EXPECT_EQ(figure("Huippunopeus"), QString::number(state.strip.topSpeed));
+    EXPECT_EQ(figure("Ennätysaika"), resultFigure(state.strip.recordTime));
+    EXPECT_EQ(figure("Ennätysnopeus"), figure("Huippunopeus"));
+    // The long crawl emptied the tank, which offered the abort until the line.
+    auto* rikki = in<QListWidget>(tulos(), "Rikki");
+    ASSERT_EQ(rikki->count(), 1);
+    EXPECT_EQ(rikki->item(0)->text(), "Bensa loppui");
+    EXPECT_FALSE(in<QPushButton>(tie(), "Keskeytä")->isVisible());
+    EXPECT_EQ(state.money, 1100);
+
+    scripted([&] { tulos()->closeButton()->click(); });
+    EXPECT_FALSE(tie()->isVisible());
+    ASSERT_TRUE(screens->hub()->isVisible());
+    EXPECT_EQ(titles->last().at(0).toString(), screens->hub()->windowTitle());
+    Calendar expected = before;
+    expected.advanceWeeks(2);
+    EXPECT_EQ(state.calendar.week, expected.week);
+    EXPECT_EQ(state.calendar.month, expected.month);
+    EXPECT_EQ(in<QLabel>(screens->hub(), "Rahatilanne")->text(), "1100");
+}
+
+TEST_F(StripScreenTest, AHeldThrottleRaisesTheRevsEveryTickUntilItIsLetGo) {
+    startCareer(true);
+    enterRace();
+    lightTicks(3);
+    state.strip.stripRevs = 5;
+    const int step = state.strip.revStep;
+    key(Qt::Key_Up);
+    EXPECT_EQ(state.strip.stripRevs, 5 + step);
+    // The keyboard's own repeats are left out; the ticks press the held key.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(tie()->road(), &repeat);
+    EXPECT_EQ(state.strip.stripRevs, 5 + step);
+    lightTicks(4);
+    EXPECT_EQ(state.strip.stripRevs, 5 + 5 * step);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(tie()->road(), &release);
+    lightTicks(2);
+    EXPECT_EQ(state.strip.stripRevs, 5 + 3 * step);
+}
+
+TEST_F(StripScreenTest, TheResultPanelPrintsEveryLabelLetterForLetter) {
+    std::vector<QString> texts;
+    for (const QLabel* l : tulos()->findChildren<QLabel*>()) {
+        texts.push_back(l->text());
+    }
+    for (const char* label :
+         {"Varttimailin aika:           sek", "Palkintosumma :", "Reaktio aika  :         sek",
+          "Huippunopeus :          km/h", "Ennätys aika :           sek",
+          "Ennätysnopeus:        km/h", "Ongelmat:"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromUtf8(label)), texts.end())
+            << label;
+    }
+    // Each value box sits inside its label's row, over the blank run and clear of the words.
+    tulos()->resize(600, 560);
+    tulos()->show();
+    tulos()->showResult();
+    const auto* loppuaika = in<QLineEdit>(tulos(), "Loppuaika");
+    const QLabel* label = nullptr;
+    for (const QLabel* l : tulos()->findChildren<QLabel*>()) {
+        if (l->text().startsWith("Varttimailin")) {
+            label = l;
+        }
+    }
+    ASSERT_NE(label, nullptr);
+    const QFontMetrics fm(loppuaika->font());
+    EXPECT_GE(loppuaika->x(), label->x() + fm.horizontalAdvance("Varttimailin aika:"));
+    EXPECT_LE(loppuaika->geometry().right(),
+              label->x() + fm.horizontalAdvance("Varttimailin aika:           "));
+    EXPECT_EQ(loppuaika->y(), label->y());
+}
+
+TEST_F(StripScreenTest, SpaceBeforeTick65IsAFalseStart) {
+    startCareer(true);
+    const double racesLeft = state.league.divisionRacesLeft;
+    enterRace();
+    lightTicks(64);
+    key(Qt::Key_Space);
+    EXPECT_FALSE(tie()->lightTimer()->isActive());
+    EXPECT_FALSE(tie()->runTimer()->isActive());
+    ASSERT_TRUE(tulos()->isVisible());
+    EXPECT_EQ(in<QLabel>(tulos(), "Voittaja")->text(), "Varaslähtö");
+    EXPECT_EQ(state.league.divisionRacesLeft, racesLeft - 1);
+    EXPECT_EQ(surface.focusWidget(), tulos()->closeButton());
+}
+
+TEST_F(StripScreenTest, ABreakdownOffersTheAbortWhichLeavesTimeAndSpeedUnknown) {
+    startCareer(true);
+    enterRace();
+    lightTicks(70);
+    key(Qt::Key_Space);
+    scripted([&] { tie()->runTick(); });
+    auto* keskeyta = in<QPushButton>(tie(), "Keskeytä");
+    EXPECT_FALSE(keskeyta->isVisible());
+    // B below 1 breaks the part that P names: 1 is the engine.
+    scripted([&] { tie()->runTick(); }, {0.0, testing::ScriptedRandom::rFor(1, 1, 8)});
+    ASSERT_TRUE(keskeyta->isVisible());
+    EXPECT_EQ(keskeyta->text(), "Keskeytä");
+    keskeyta->click();
+    EXPECT_FALSE(tie()->runTimer()->isActive());
+    ASSERT_TRUE(tulos()->isVisible());
+    EXPECT_FALSE(keskeyta->isVisible());
+    EXPECT_EQ(figure("Loppuaika"), "?");
+    EXPECT_EQ(figure("Huippunopeus"), "?");
+    EXPECT_EQ(figure("palkinto"), "0");
+    // An aborted race keeps the caption it started with.
+    EXPECT_EQ(in<QLabel>(tulos(), "Voittaja")->text(), "Kumpi voittaa kilpailun??");
+    auto* rikki = in<QListWidget>(tulos(), "Rikki");
+    ASSERT_EQ(rikki->count(), 1);
+    EXPECT_EQ(rikki->item(0)->text(), "Alakerta");
+}
+
+TEST_F(StripScreenTest, OilOnTheStripSendsTheWinnersArticleToTheMagazine) {
+    startCareer(true);
+    enterRace();
+    lightTicks(65);
+    key(Qt::Key_Space);
+    // O below 1: the opponent breaks down and leaves its oil on the strip.
+    scripted([&] { tie()->runTick(); }, {kQuiet, kQuiet, 0.0});
+    ASSERT_TRUE(state.strip.oilSpill.visible);
+    runToResult();
+    ASSERT_TRUE(screens->magazine()->isVisible());
+    EXPECT_TRUE(find<QPlainTextEdit>(screens->magazine(), "Text1")
+                    ->toPlainText()
+                    .startsWith("Kaahari säälipistein voittoon"));
+    EXPECT_TRUE(state.strip.pressArticle.empty());
+    EXPECT_TRUE(tulos()->isVisible());
+}
+
+TEST_F(StripScreenTest, TheFuzzyDiceGoOutOfTheWindowOnAClick) {
+    startCareer(true);
+    state.accessories.fuzzyDice = true;
+    enterRace();
+    auto* nopat = in<ui::PictureBox>(tie(), "Nopat");
+    ASSERT_TRUE(nopat->isVisible());
+    EXPECT_TRUE(nopat->hasPicture());
+    nopat->clicked();
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{std::string(kFuzzyDiceMessage)});
+    EXPECT_FALSE(nopat->isVisible());
+    EXPECT_EQ(surface.focusWidget(), tie()->road());
+}
+
+TEST_F(StripScreenTest, WithoutACarTheHubStaysWithTheReason) {
+    startCareer(false);
+    scripted([&] { in<QAbstractButton>(screens->hub(), "Command5")->click(); });
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Sinulla ei ole autoa..."});
+    EXPECT_TRUE(screens->hub()->isVisible());
+    EXPECT_FALSE(tie()->isVisible());
+    EXPECT_FALSE(tie()->lightTimer()->isActive());
+}
+
+TEST_F(StripScreenTest, TheLightTimerTicksOnItsOwnAndTheLampsTurnRed) {
+    startCareer(true);
+    enterRace();
+    for (int i = 0; i < 2000; ++i) {
+        random.push(kQuiet);
+    }
+    ASSERT_TRUE(waitFor([&] { return state.strip.lightTicks >= 25; }, 3000));
+    tie()->lightTimer()->stop();
+    const QImage image = grab();
+    // The first lamp stands 300 twips into the board, the second 1350.
+    const QColor first = at(image, 600 + 300 + 450, 1200 + 300 + 450);
+    const QColor second = at(image, 600 + 1350 + 450, 1200 + 300 + 450);
+    EXPECT_GT(first.red(), first.green() + 80) << first.name().toStdString();
+    EXPECT_LT(second.value(), 110) << second.name().toStdString();
+}
+
+TEST_F(StripScreenTest, TheBodiesArePaintedWhereTheirBoxesSay) {
+    startCareer(true);
+    enterRace();
+    lightTicks(30);
+    const auto bodyCentre = [](const Box& b) {
+        return QPointF(4800 + b.left + kBodyWidth / 2, b.top + kBodyHeight / 2);
+    };
+    state.strip.player.top = 3000;
+    const QPointF high = bodyCentre(state.strip.player);
+    const QImage before = grab();
+    state.strip.player.top = 6000;
+    const QPointF low = bodyCentre(state.strip.player);
+    const QImage after = grab();
+    EXPECT_NE(at(before, high.x(), high.y()), at(after, high.x(), high.y()));
+    EXPECT_NE(at(before, low.x(), low.y()), at(after, low.x(), low.y()));
+    // Nothing of the body is left outside its box: just above the box is road in both.
+    EXPECT_EQ(at(before, high.x(), 3000 - 60), at(after, high.x(), 3000 - 60));
+}
+
+}  // namespace
+}  // namespace vimmari
