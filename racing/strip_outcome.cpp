@@ -88,12 +88,13 @@ std::string pressArticle(int draw, bool playerAhead, const std::string& n) {
 void opponentFalseStart(GameState& state, Sound& sound, Dialogs& dialogs) {
     StripRace& s = state.strip;
     s.opponent.top += 20;
+    // The race stops before the message: the screen's timers keep ticking while it is open.
+    stopTimers(s);
     dialogs.message(kOpponentFalseStartMessage);
     state.sabotagePending = false;
     s.opponentHp = 0;
     s.opponentSpeed = 0;
     s.player.top = 8001;
-    stopTimers(s);
     s.playerSpeed = 0;
     s.quarterMileTime = 0;
     s.topSpeed = 0;
@@ -139,11 +140,13 @@ void finish(GameState& state, Random& random, Sound& sound, Dialogs& dialogs) {
         }
     } else if (behind) {
         state.racesLost += 1;
-    } else {
+    }
+    // The run stops before any message: the screen's timers keep ticking while it is open.
+    s.runRunning = false;
+    if (!ahead && !behind) {
         dialogs.message(kLevelMessage);
         setCaption(s, kLevelCaption, CaptionColour::plain);
     }
-    s.runRunning = false;
 
     if (state.car.tyreLife < 1) {
         s.problems.emplace_back("Kumet räjähtivät");

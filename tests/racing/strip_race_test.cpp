@@ -368,6 +368,40 @@ TEST_F(StripRaceTest, TheOpponentJumpsTheStartOnceInThirty) {
     EXPECT_DOUBLE_EQ(s.quarterMileTime, 0);
 }
 
+// A message box runs its own event loop, in which the screen's timers keep firing: by the time a
+// race's message shows, the race must already have stopped so that those ticks do nothing.
+class TimersAtMessage final : public Dialogs {
+public:
+    explicit TimersAtMessage(const StripRace& strip) : strip_(strip) {}
+    void message(std::string_view) override { racingAtMessage.push_back(strip_.racing()); }
+    Answer ask(std::string_view, std::string_view) override { return Answer::No; }
+    std::vector<bool> racingAtMessage;
+
+private:
+    const StripRace& strip_;
+};
+
+TEST_F(StripRaceTest, TheRaceHasStoppedWhenItsMessagesShow) {
+    TimersAtMessage watcher(state.strip);
+    lightsUpTo(79);
+    random.push(0.0);
+    random.push(ScriptedRandom::rFor(1, 1, 30));
+    lightTick(state, random, sound, watcher);  // the opponent jumps the start
+
+    prepare(100, 4.0, 3.0, 100, 2.0, 300);
+    lightsUpTo(80);
+    stripKeyDown(state, StripKey::Space, sound);
+    strip().opponentStarted = true;
+    strip().player.top = strip().opponent.top = 8500;  // level at the line
+    strip().playerSpeed = strip().opponentSpeed = 5;
+    random.push(kHigh);
+    random.push(ScriptedRandom::rFor(3, 1, 8));
+    random.push(kHigh);
+    random.push(0.5);
+    runTick(state, random, sound, watcher);
+    EXPECT_EQ(watcher.racingAtMessage, (std::vector<bool>{false, false}));
+}
+
 TEST_F(StripRaceTest, AWaitingOpponentStartsWhenThePartDrawIsOne) {
     lightsUpTo(80);
     stripKeyDown(state, StripKey::Space, sound);
