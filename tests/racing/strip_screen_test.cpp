@@ -13,12 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "cars/car_shop_screen.h"
+#include "cars/catalogue.h"
 #include "core/hub_screen.h"
 #include "core/new_game_screen.h"
 #include "core/window_screen.h"
+#include "racing/race_entry.h"
 #include "racing/strip_race.h"
 #include "racing/strip_result_screen.h"
 #include "support/screen_fixture.h"
@@ -183,6 +186,15 @@ TEST_F(StripScreenTest, ARaceFromTheHubRunsToItsResultAndBack) {
     EXPECT_EQ(state.calendar.week, expected.week);
     EXPECT_EQ(state.calendar.month, expected.month);
     EXPECT_EQ(in<QLabel>(screens->hub(), "Rahatilanne")->text(), "1100");
+    // The league moved on: a race less this season, the point won, and the next opponent drawn
+    // from division 5's table.
+    EXPECT_DOUBLE_EQ(state.league.divisionRacesLeft, 9);
+    EXPECT_EQ(state.league.divisionPoints, 1);
+    const NextRival& next = state.league.nextDivisionRival;
+    const auto& rivals = divisionRivals("5");
+    EXPECT_TRUE(std::any_of(rivals.begin(), rivals.end(), [&](const DivisionRival& r) {
+        return next.car == carByPicture(r.body);
+    }));
 }
 
 TEST_F(StripScreenTest, AHeldThrottleRaisesTheRevsEveryTickUntilItIsLetGo) {
