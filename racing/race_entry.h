@@ -12,6 +12,7 @@
 #include "cars/car_model.h"
 #include "core/dialogs.h"
 #include "core/random.h"
+#include "racing/division_rivals.h"
 
 namespace vimmari {
 
@@ -62,17 +63,6 @@ void placePlayerSticker(GameState& state);
 std::string_view opponentLogoPicture(int logo);
 // The sponsor sticker pictures of the career, 1..26 as the saved game numbers them.
 std::string_view stickerPicture(int sticker);
-
-// The nine rivals of each division, as they come to the strip.
-struct DivisionRival {
-    std::string_view body;  // catalogue picture
-    int horsePower;
-    double gearRatio;
-};
-const std::array<DivisionRival, 9>& divisionRivals(std::string_view division);
-
-// Draws the opponent of the next league race (run when a quarter-mile race is closed).
-void drawDivisionOpponent(GameState& state, Random& random);
 
 inline constexpr std::string_view kNoFuelMessage = "Ei sinulla ole bensaa osallistua kisoihin!!";
 inline constexpr std::string_view kNoCarMessage = "Sinulla ei ole autoa...";
