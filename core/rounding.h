@@ -1,6 +1,9 @@
 #pragma once
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
+#include <system_error>
 
 namespace vimmari {
 
@@ -18,6 +21,15 @@ inline int roundEven(double x) {
         ++result;
     }
     return result;
+}
+
+// Int() of a number the career holds as text (sponsor money, nitrous charges); 0 when the text
+// is not a number.
+inline int wholeNumber(std::string_view text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    (void)end;
+    return ec == std::errc{} ? intFloor(value) : 0;
 }
 
 }  // namespace vimmari

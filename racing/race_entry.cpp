@@ -1,7 +1,6 @@
 #include "racing/race_entry.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "audio/sound_effects.h"
@@ -185,13 +184,6 @@ int revStepFor(const GameState& state) {
     if (m.laskettu.done && m.avarrettu.done && m.venttiilit.done && m.vauhtipyörä.done)
         ++step;
     return step;
-}
-
-int wholeNumber(const std::string& text) {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    (void)end;
-    return ec == std::errc{} ? intFloor(value) : 0;
 }
 
 void applySabotage(GameState& state, Random& random, Dialogs& dialogs) {
@@ -404,7 +396,7 @@ EntryOutcome enterQuarterMile(GameState& state, Random& random, Sound& sound, Di
     prepareStrip(state, rival.car != nullptr ? rival.car : carByNumber(15), rival.horsePower,
                  rival.gearRatio, raceStrain(state));
     if (random.uniform(1, kDivisionHareChance) == 1) {
-        s.hare = Box{kHareLeft, kHareTop, 360, 480, true};
+        s.hare = Box{kHareLeft, kHareTop, kHareWidth, kHareHeight, true};
     }
     drawOpponentSticker(state, random);
     drawTyreMarks(state, random);

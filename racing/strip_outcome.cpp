@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "audio/sound_effects.h"
 #include "core/game_state.h"
 #include "core/rounding.h"
 #include "racing/strip_race.h"
@@ -10,8 +11,7 @@ namespace vimmari {
 namespace strip {
 
 void play(GameState& state, Sound& sound, int effect) {
-    if (state.sound.effects)
-        sound.playSample(SoundPlayer::Race, effect, false);
+    playEffect(sound, state.sound, SoundPlayer::Race, effect);
 }
 
 void loop(GameState& state, Sound& sound, int effect) {
@@ -32,13 +32,6 @@ void setCaption(StripRace& s, std::string_view text, CaptionColour colour) {
 void stopTimers(StripRace& s) {
     s.lightsRunning = false;
     s.runRunning = false;
-}
-
-int wholeNumber(const std::string& text) {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    (void)end;
-    return ec == std::errc{} ? intFloor(value) : 0;
 }
 
 namespace {

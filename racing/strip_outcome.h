@@ -48,8 +48,6 @@ void stop(GameState& state, Sound& sound, int effect);
 
 void setCaption(StripRace& s, std::string_view text, CaptionColour colour);
 void stopTimers(StripRace& s);
-// The whole-number part of a number held as text; 0 when it is not a number.
-int wholeNumber(const std::string& text);
 
 // The opponent jumped the start at the green light: the player takes the race.
 void opponentFalseStart(GameState& state, Sound& sound, Dialogs& dialogs);

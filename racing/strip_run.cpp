@@ -24,9 +24,7 @@ void showOilSpillAt(StripRace& s, const Box& car) {
 }
 
 void showDebrisAt(StripRace& s, const Box& car) {
-    s.debris.left = car.left + 50;
-    s.debris.top = car.top + car.height - 40;
-    s.debris.visible = true;
+    s.debris = Box{car.left + 50, car.top + car.height - 40, kDebrisWidth, kDebrisHeight, true};
 }
 
 bool nitrousBurning(const GameState& state) {
@@ -97,7 +95,8 @@ void playerBreakdown(GameState& state, Sound& sound, int part) {
                 return;
             s.problems.emplace_back("Putkisto poikki");
             s.playerHp = intFloor(s.playerHp * 0.7);
-            s.brokenExhaust = Box{s.player.left + s.player.width / 2, s.player.top, 300, 720, true};
+            s.brokenExhaust = Box{s.player.left + s.player.width / 2, s.player.top,
+                                  kBrokenExhaustWidth, kBrokenExhaustHeight, true};
             s.exhaustCanBreak = false;
             return;
         }

@@ -30,11 +30,6 @@ constexpr int kDigitalBarFull = 2000;
 constexpr double kDigitalBarTop = 128;
 constexpr double kDigitalBarHeight = 150;
 
-// Sizes for pictures whose box the rules leave without one.
-constexpr double kStickerSize = 260;
-constexpr double kPieceWidth = 360;
-constexpr double kPieceHeight = 240;
-
 std::string lampFile(Lamp lamp) {
     switch (lamp) {
         case Lamp::punanen:
@@ -77,21 +72,9 @@ std::string stickerFile(std::string_view name) {
 // A sticker rides on its body. The entry puts its box on the body where the body starts, and the
 // run moves only the body, so the sticker keeps that offset from wherever the body is now.
 Box stickerOnBody(Box sticker, const Box& body, double startLeft) {
-    if (sticker.width <= 0 || sticker.height <= 0) {
-        sticker.width = kStickerSize;
-        sticker.height = kStickerSize;
-    }
     sticker.left += body.left - startLeft;
     sticker.top += body.top;
     return sticker;
-}
-
-Box withSize(Box box, double width, double height) {
-    if (box.width <= 0 || box.height <= 0) {
-        box.width = width;
-        box.height = height;
-    }
-    return box;
 }
 
 }  // namespace
@@ -225,17 +208,14 @@ void StripScene::paintRoad(QPainter& p, const GameState& state) {
         drawSprite(p, "kuvat/tie/läikkä.png", onRoad(s.oilSpill), QColor(10, 10, 14, 200), true);
     }
     if (s.debris.visible) {
-        drawSprite(p, "kuvat/tie/palaset.png", onRoad(withSize(s.debris, kPieceWidth, kPieceWidth)),
-                   QColor(120, 120, 120));
+        drawSprite(p, "kuvat/tie/palaset.png", onRoad(s.debris), QColor(120, 120, 120));
     }
     if (s.brokenExhaust.visible) {
-        drawSprite(p, "kuvat/tie/putki.png",
-                   onRoad(withSize(s.brokenExhaust, kPieceWidth, kPieceHeight)),
-                   QColor(150, 150, 156));
+        drawSprite(p, "kuvat/tie/putki.png", onRoad(s.brokenExhaust), QColor(150, 150, 156));
     }
     if (s.hare.visible) {
         drawSprite(p, s.hareRunOver ? "kuvat/tie/Jänis2.png" : "kuvat/tie/Jänis1.png",
-                   onRoad(withSize(s.hare, kPieceWidth, kPieceWidth)), QColor(150, 110, 70), true);
+                   onRoad(s.hare), QColor(150, 110, 70), true);
     }
     // The bodies are always on the strip; their boxes only move.
     const Box player{s.player.left, s.player.top, kBodyWidth, kBodyHeight, true};
