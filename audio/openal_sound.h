@@ -8,8 +8,8 @@
 
 #include "audio/module_stream.h"
 #include "audio/sample_slot.h"
-#include "audio/sound.h"
-#include "core/game_folder.h"
+#include "base/game_folder.h"
+#include "base/sound.h"
 
 namespace vimmari {
 

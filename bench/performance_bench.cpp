@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "base/random.h"
 #include "cars/catalogue.h"
-#include "core/game_state.h"
-#include "core/random.h"
 #include "racing/strip_race.h"
+#include "state/game_state.h"
 #include "tuning/performance.h"
 
 namespace vimmari {

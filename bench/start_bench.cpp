@@ -12,12 +12,11 @@
 
 #include <cstdlib>
 
+#include "app/shell.h"
 #include "audio/openal_sound.h"
-#include "core/game_folder.h"
-#include "core/game_state.h"
-#include "core/new_game_screen.h"
-#include "core/random.h"
-#include "core/window_screen.h"
+#include "base/game_folder.h"
+#include "base/random.h"
+#include "state/game_state.h"
 #include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
 
@@ -54,16 +53,17 @@ void BM_LoadingSequence(benchmark::State& st) {
         st.PauseTiming();
         vimmari::GameState state;
         ui::Pictures pictures(folder);
-        const ui::Services services{state, random, sound, dialogs, folder, pictures};
+        const ui::Seams seams{state, random, sound, dialogs, folder, pictures};
         ui::Panel surface(ui::kSurfaceTwips);
         surface.resize(800, 600);
-        auto* screens = new vimmari::WindowScreen(services, &surface);
+        auto* screens = new vimmari::Shell(seams, &surface);
+        screens->start();
         bool started = false;
-        QObject::connect(screens, &vimmari::WindowScreen::titleChanged, [&] { started = true; });
+        QObject::connect(screens, &vimmari::Shell::titleChanged, [&] { started = true; });
         surface.show();
         QApplication::processEvents();
         st.ResumeTiming();
-        screens->alku()->findChild<QPushButton*>("Command1")->click();
+        screens->screen(vimmari::ScreenId::newGame)->findChild<QPushButton*>("Command1")->click();
         while (!started) {
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }

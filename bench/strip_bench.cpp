@@ -15,13 +15,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/game_folder.h"
+#include "base/random.h"
 #include "cars/catalogue.h"
-#include "core/game_folder.h"
-#include "core/game_state.h"
-#include "core/random.h"
 #include "racing/race_entry.h"
 #include "racing/strip_race.h"
 #include "racing/strip_screen.h"
+#include "state/game_state.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 
@@ -48,13 +48,22 @@ public:
     vimmari::Answer ask(std::string_view, std::string_view) override { return vimmari::Answer::No; }
 };
 
+class StayingNavigator final : public ui::Navigator {
+public:
+    bool show(vimmari::ScreenId) override { return true; }
+    void close(vimmari::ScreenId) override {}
+    void news(const std::string&) override {}
+    void changed() override {}
+    void quit() override {}
+};
+
 // A race in full swing: both cars away, rubber on the strip, oil, the board with its lamps and
 // both gauges, the sports gauges and the nitrous burning; no timer runs until a test starts one.
 struct MidRace {
     MidRace()
         : folder(VIMMARI_ASSET_DIR, gameFolder.path().toStdString()),
           pictures(folder),
-          services{state, random, sound, dialogs, folder, pictures} {
+          services(ui::Seams{state, random, sound, dialogs, folder, pictures}, navigator) {
         state.teamName = "Kaahari";
         state.car.ownedCar = vimmari::carByPicture("Picture1");
         state.sponsorSticker = 3;
@@ -90,6 +99,7 @@ struct MidRace {
     SilentSound sound;
     SilentDialogs dialogs;
     ui::Pictures pictures;
+    StayingNavigator navigator;
     ui::Services services;
 };
 
@@ -158,7 +168,7 @@ void BM_StripRunTimerDelivery(benchmark::State& st) {
     });
     for (auto _ : st) {
         race.state.strip.runRunning = true;
-        strip->enter();
+        strip->open();
         QEventLoop loop;
         QTimer::singleShot(kSeconds * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();

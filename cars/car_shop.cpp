@@ -1,8 +1,8 @@
 #include "cars/car_shop.h"
 
-#include "audio/sound_effects.h"
+#include "base/rounding.h"
+#include "base/sound_effects.h"
 #include "cars/catalogue.h"
-#include "core/rounding.h"
 
 namespace vimmari {
 

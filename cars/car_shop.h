@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "audio/sound.h"
-#include "cars/car_model.h"
-#include "core/dialogs.h"
-#include "core/game_state.h"
-#include "core/random.h"
+#include "base/dialogs.h"
+#include "base/random.h"
+#include "base/sound.h"
+#include "state/car_model.h"
+#include "state/game_state.h"
 
 namespace vimmari {
 

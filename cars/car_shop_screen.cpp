@@ -9,7 +9,7 @@
 
 #include "cars/catalogue.h"
 #include "cars/shop_visibility.h"
-#include "core/status_panel_screen.h"
+#include "ui/display_text.h"
 
 namespace vimmari {
 
@@ -49,8 +49,8 @@ Grid bestGrid(int n, QSize lot) {
 
 }  // namespace
 
-CarShopScreen::CarShopScreen(ui::Services services, QWidget* parent)
-    : ui::Panel(ui::kSurfaceTwips, parent), s_(services) {
+CarShopScreen::CarShopScreen(const ui::Services& services, QWidget* parent)
+    : ui::Screen(ui::kSurfaceTwips, parent), s_(services) {
     setObjectName("Kauppa");
     setWindowTitle("Autokauppa");
     setBackgroundColor(QColor(52, 54, 58));
@@ -138,20 +138,19 @@ bool CarShopScreen::eventFilter(QObject* watched, QEvent* event) {
     return ui::Panel::eventFilter(watched, event);
 }
 
-void CarShopScreen::open() {
+bool CarShopScreen::open() {
     updateShopVisibility(s_.state);
     layOutCars();
     showOwnCar();
     showLabels();
-    show();
-    raise();
+    return true;
 }
 
 void CarShopScreen::layOutCars() {
     // The cheapest car first, so the player reads the lot like a price list.
     std::vector<const CarModel*> onSale;
     for (const CarModel& car : catalogue()) {
-        if (s_.state.shopShown[static_cast<std::size_t>(car.position)]) {
+        if (shownInShop(s_.state, car)) {
             onSale.push_back(&car);
         } else {
             cars_[static_cast<std::size_t>(car.position)]->hide();
@@ -176,7 +175,7 @@ void CarShopScreen::layOutCars() {
         auto* picture = cars_[static_cast<std::size_t>(onSale[i]->position)];
         // Pictures are read when a car first goes on sale, not all at the program's start.
         if (!picture->hasPicture()) {
-            picture->setPicture(s_.pictures.get(carPictureFile(*onSale[i])));
+            picture->setPicture(s_.pictures.get(ui::carPictureFile(*onSale[i])));
         }
         setPlace(picture, QRect(x, y, width, height));
         picture->show();
@@ -191,7 +190,7 @@ void CarShopScreen::showLabels() {
 
 void CarShopScreen::showOwnCar() {
     const CarModel* car = s_.state.shop.car;
-    auto_->setPicture(car != nullptr ? s_.pictures.get(carPictureFile(*car)) : QPixmap());
+    auto_->setPicture(car != nullptr ? s_.pictures.get(ui::carPictureFile(*car)) : QPixmap());
     paino_->setText(QString::number(s_.state.shop.weight));
 }
 
@@ -207,14 +206,13 @@ void CarShopScreen::sell() {
     showOwnCar();
     showLabels();
     if (!sale.article.empty()) {
-        emit newsWanted(ui::qs(sale.article));
+        s_.navigator.news(sale.article);
     }
 }
 
 void CarShopScreen::close() {
-    const bool changed = closeCarShop(s_.state, s_.sound);
-    hide();
-    emit closed(changed);
+    closeCarShop(s_.state, s_.sound);
+    s_.navigator.show(ScreenId::hub);
 }
 
 }  // namespace vimmari

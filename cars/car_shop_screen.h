@@ -10,31 +10,25 @@
 #ifndef Q_MOC_RUN
 #include "cars/car_shop.h"
 #endif
-#include "ui/panel.h"
 #include "ui/picture_widgets.h"
+#include "ui/screen.h"
 #include "ui/services.h"
 
 namespace vimmari {
 
 // The car shop: every car on sale at once on the asphalt, the owned car, the name and price of
 // the car under the mouse, selling and leaving.
-class CarShopScreen : public ui::Panel {
+class CarShopScreen : public ui::Screen {
     Q_OBJECT
 
 public:
-    CarShopScreen(ui::Services services, QWidget* parent = nullptr);
+    explicit CarShopScreen(const ui::Services& services, QWidget* parent = nullptr);
 
     // The hub's menu opened the shop: the cars on sale are worked out afresh and laid out.
-    void open();
+    bool open() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-signals:
-    // The shop was left; carChanged when the hub took a new car (or lost its car).
-    void closed(bool carChanged);
-    // The press wrote about a sale; the magazine shows it.
-    void newsWanted(const QString& article);
 
 private:
     void layOutCars();

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cars/car_model.h"
-#include "core/game_state.h"
+#include "state/car_model.h"
+#include "state/game_state.h"
 
 namespace vimmari {
 

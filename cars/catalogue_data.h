@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "cars/car_model.h"
+#include "state/car_model.h"
 
 namespace vimmari {
 

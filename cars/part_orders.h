@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cars/car_model.h"
+#include "state/car_model.h"
 
 namespace vimmari {
 

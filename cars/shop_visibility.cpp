@@ -38,8 +38,13 @@ std::bitset<kCatalogueSize> initialShopShown() {
     return shown;
 }
 
+bool shownInShop(const GameState& state, const CarModel& car) {
+    const auto at = static_cast<std::size_t>(car.position);
+    return state.shopShown ? (*state.shopShown)[at] : (car.shopVisibility & show::always) != 0;
+}
+
 bool isShownInShop(const CarModel& car, const GameState& state) {
-    bool shown = state.shopShown[static_cast<std::size_t>(car.position)];
+    bool shown = shownInShop(state, car);
     // 1. Trophies and progress unlock their cars.
     if (unlockedByProgress(car, state)) {
         shown = true;
@@ -70,7 +75,10 @@ void updateShopVisibility(GameState& state) {
 }
 
 void unlockInShop(GameState& state, const CarModel& car) {
-    state.shopShown[static_cast<std::size_t>(car.position)] = true;
+    if (!state.shopShown) {
+        state.shopShown = initialShopShown();
+    }
+    (*state.shopShown)[static_cast<std::size_t>(car.position)] = true;
 }
 
 }  // namespace vimmari

@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "core/new_career.h"
+#include "base/text_file.h"
 
 namespace vimmari {
 
@@ -357,6 +357,18 @@ bool buySabotage(GameState& state, Dialogs& dialogs) {
     state.sabotagePending = true;
     state.sabotageButtonEnabled = false;
     return true;
+}
+
+void readDivisionNames(GameState& state, const GameFolder& folder, std::string_view file) {
+    // A missing or short file leaves the names it does not give as they were.
+    const auto lines = readLines(folder.asset(file));
+    if (!lines) {
+        return;
+    }
+    const std::size_t count = std::min<std::size_t>(lines->size(), kRivalCount);
+    for (std::size_t i = 0; i < count; ++i) {
+        state.league.divisionRivalNames[i] = (*lines)[i];
+    }
 }
 
 }  // namespace vimmari

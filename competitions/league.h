@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/dialogs.h"
-#include "core/game_folder.h"
-#include "core/game_state.h"
-#include "core/random.h"
+#include "base/dialogs.h"
+#include "base/game_folder.h"
+#include "base/random.h"
+#include "state/game_state.h"
 
 namespace vimmari {
 
@@ -36,6 +36,10 @@ void seriesStep(GameState& state, Random& random, Dialogs& dialogs);
 
 // The names file of a division, such as "data/divari5.div", "data/funny.div".
 std::string divisionNamesFile(std::string_view division);
+
+// The nine names of a division, one a line, read from its file; names the file does not give
+// (a short or missing file) stay as they were.
+void readDivisionNames(GameState& state, const GameFolder& folder, std::string_view file);
 
 // The nine series rivals of a level; "5" and every level below it share the mopeds' list.
 const std::array<std::string_view, kRivalCount>& seriesRivalNamesFor(std::string_view level);

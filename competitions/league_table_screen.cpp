@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/sound_effects.h"
-#include "core/status_panel_screen.h"
+#include "base/sound_effects.h"
+#include "ui/display_text.h"
 
 namespace vimmari {
 
@@ -94,8 +94,8 @@ std::pair<int, int> lastWordTwips(const QLabel* label, int left) {
 
 }  // namespace
 
-LeagueTableScreen::LeagueTableScreen(ui::Services services, QWidget* parent)
-    : ui::Panel(kTwips, parent), s_(services) {
+LeagueTableScreen::LeagueTableScreen(const ui::Services& services, QWidget* parent)
+    : ui::Screen(kTwips, parent), s_(services) {
     setObjectName("Taulukko");
     setBackgroundColor(QColor(26, 30, 40));
     setStyleSheet(kStyle);
@@ -155,14 +155,14 @@ LeagueTableScreen::LeagueTableScreen(ui::Services services, QWidget* parent)
         playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
         const QString point = QLocale::system().decimalPoint();
         if (buyRivalInfo(s_.state, s_.dialogs, point.isEmpty() ? '.' : point.at(0).toLatin1())) {
-            emit moneyChanged();
+            s_.navigator.changed();
         }
     });
     sabo_ = button("Sabo", "Sabotoi 300", QRect(buttonsLeft, bodyTop + 1000, buttonsWidth, 560));
     connect(sabo_, &QPushButton::clicked, this, [this] {
         playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
         if (buySabotage(s_.state, s_.dialogs)) {
-            emit moneyChanged();
+            s_.navigator.changed();
         }
         sabo_->setEnabled(s_.state.sabotageButtonEnabled);
         sabo_->setProperty("tag", s_.state.sabotagePending ? "1" : "0");
@@ -172,7 +172,7 @@ LeagueTableScreen::LeagueTableScreen(ui::Services services, QWidget* parent)
     sulje->setProperty("role", "close");
     connect(sulje, &QPushButton::clicked, this, [this] {
         playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
-        hide();
+        s_.navigator.close(ScreenId::leagueTable);
     });
 }
 
@@ -240,16 +240,21 @@ void LeagueTableScreen::fillTable(Places& places, int playerPoints,
 }
 
 void LeagueTableScreen::showBody(ui::PictureBox* body, const NextRival& rival) {
-    body->setPicture(rival.car != nullptr ? s_.pictures.get(carPictureFile(*rival.car))
+    body->setPicture(rival.car != nullptr ? s_.pictures.get(ui::carPictureFile(*rival.car))
                                           : QPixmap());
+}
+
+bool LeagueTableScreen::open() {
+    showTable();
+    return true;
 }
 
 void LeagueTableScreen::showTable() {
     const GameState& st = s_.state;
     divisioona_->setText(ui::qs(st.league.division));
-    aika_->setText(figureText(st.league.divisionRacesLeft));
+    aika_->setText(ui::figureText(st.league.divisionRacesLeft));
     divisioonat_->setText(ui::qs(st.series.seriesDivision));
-    aikat_->setText(figureText(st.series.seriesRacesLeft));
+    aikat_->setText(ui::figureText(st.series.seriesRacesLeft));
     fillTable(paikka_, st.league.divisionPoints, st.league.divisionRivalPoints,
               st.league.divisionRivalNames);
     fillTable(taikka_, st.series.seriesPoints, st.series.seriesRivalPoints,

@@ -9,30 +9,29 @@
 // The code generator needs none of the rules, whose Finnish names it cannot read.
 #ifndef Q_MOC_RUN
 #include "competitions/league.h"
-#include "core/game_state.h"
+#include "state/game_state.h"
 #endif
-#include "ui/panel.h"
 #include "ui/picture_widgets.h"
+#include "ui/screen.h"
 #include "ui/services.h"
 
 namespace vimmari {
 
 // The hub's league table: the quarter-mile division and the 1000 m series side by side, the next
 // opponent of each, and the two services sold here (rival information and sabotage).
-class LeagueTableScreen : public ui::Panel {
+class LeagueTableScreen : public ui::Screen {
     Q_OBJECT
 
 public:
     static constexpr QSize kTwips{8900, 7900};
 
-    LeagueTableScreen(ui::Services services, QWidget* parent = nullptr);
+    explicit LeagueTableScreen(const ui::Services& services, QWidget* parent = nullptr);
+
+    // The hub's menu opens the table: both leagues are copied into the displays.
+    bool open() override;
 
     // Copies both leagues from the career into the displays.
     void showTable();
-
-signals:
-    // A service was bought: the hub's money display is out of date.
-    void moneyChanged();
 
 private:
     using Places = std::array<QLabel*, kRivalCount + 1>;

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "cars/catalogue.h"
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 namespace vimmari {
 

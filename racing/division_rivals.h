@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/random.h"
+#include "base/random.h"
 
 namespace vimmari {
 

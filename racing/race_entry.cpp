@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/sound_effects.h"
+#include "base/rounding.h"
+#include "base/sound_effects.h"
 #include "cars/catalogue.h"
-#include "core/game_state.h"
-#include "core/rounding.h"
+#include "state/game_state.h"
 #include "tuning/performance.h"
 
 namespace vimmari {
@@ -368,7 +368,7 @@ void placePlayerSticker(GameState& state) {
 }
 
 EntryOutcome enterQuarterMile(GameState& state, Random& random, Sound& sound, Dialogs& dialogs,
-                              bool longRaceShown) {
+                              bool longRaceShown, const ShowScreen& show) {
     playEffect(sound, state.sound, MenuEffect::Button);
     if (state.fuelLevel >= kEmptyTank) {
         dialogs.message(kNoFuelMessage);
@@ -390,6 +390,9 @@ EntryOutcome enterQuarterMile(GameState& state, Random& random, Sound& sound, Di
     s.stripRevs = 1;
     startEngineSound(state, sound);
     s.currentGear = 1;
+    if (show) {
+        show(ScreenId::strip);
+    }
     state.car.tyreLife = intFloor(state.car.tyreLife) - 1;
 
     const NextRival& rival = state.league.nextDivisionRival;

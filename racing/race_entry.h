@@ -8,11 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "audio/sound.h"
-#include "cars/car_model.h"
-#include "core/dialogs.h"
-#include "core/random.h"
+#include "base/dialogs.h"
+#include "base/random.h"
+#include "base/screen_id.h"
+#include "base/sound.h"
 #include "racing/division_rivals.h"
+#include "state/car_model.h"
 
 namespace vimmari {
 
@@ -31,10 +32,11 @@ enum class EntryOutcome {
 };
 
 // The hub's quarter-mile button: the 24 steps of the entry, from the click sound to the
-// sabotage. On `started` the strip screen is to be shown with the keyboard focus and the hub
-// hidden. `longRaceShown` tells whether the long-race screen is in front.
+// sabotage. Once the car is found ready, `show` brings the strip to the front (the hub hides), so
+// that the later messages appear over the strip. `longRaceShown` tells whether the long-race
+// screen is in front.
 EntryOutcome enterQuarterMile(GameState& state, Random& random, Sound& sound, Dialogs& dialogs,
-                              bool longRaceShown = false);
+                              bool longRaceShown = false, const ShowScreen& show = {});
 
 // The common preparation of the strip for any race: resets the screen's state, the opponent and
 // its figures, the strain, the nitrous push, the timers (the light sequence runs) and the lamps.

@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "audio/sound_effects.h"
-#include "competitions/league.h"
-#include "core/game_state.h"
-#include "racing/race_entry.h"
+#include "base/sound_effects.h"
+#include "state/game_state.h"
 
 namespace vimmari {
 
@@ -15,6 +13,21 @@ constexpr int kLowestPressure = kPressureSteps - 1;  // 1.0 bar
 
 // The sample slots of the race player that loop until they are stopped.
 constexpr int kLoopingSlots[] = {10, 5, 6, 9};
+
+}  // namespace
+
+void clearRaceResult(GameState& state, Sound& sound) {
+    if (state.sound.effects) {
+        for (int slot : kLoopingSlots)
+            sound.stopSample(SoundPlayer::Race, slot);
+    }
+    playEffect(sound, state.sound, MenuEffect::Button);
+    StripRace& s = state.strip;
+    s.resultShown = false;
+    s.elapsedTicks = 0;
+    s.quarterMileTime = 0;
+    s.timesUnknown = false;
+}
 
 void driftTyrePressures(Adjustments& adjustments, Random& random) {
     const int k = random.uniform(1, 9);
@@ -38,27 +51,6 @@ void garageEvents(GameState& state, Random& random, Dialogs& dialogs) {
         state.magazineAds.parts.clear();
         state.magazineAds.total = 0;
     }
-}
-
-}  // namespace
-
-void closeRaceResult(GameState& state, Random& random, Sound& sound, Dialogs& dialogs,
-                     const GameFolder& folder) {
-    if (state.sound.effects) {
-        for (int slot : kLoopingSlots)
-            sound.stopSample(SoundPlayer::Race, slot);
-    }
-    playEffect(sound, state.sound, MenuEffect::Button);
-    StripRace& s = state.strip;
-    s.resultShown = false;
-    s.elapsedTicks = 0;
-    s.quarterMileTime = 0;
-    s.timesUnknown = false;
-    state.calendar.advanceWeeks(2);
-    driftTyrePressures(state.adjustments, random);
-    garageEvents(state, random, dialogs);
-    leagueStep(state, random, dialogs, folder);
-    drawDivisionOpponent(state, random);
 }
 
 }  // namespace vimmari

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "audio/sound_effects.h"
-#include "core/game_state.h"
-#include "core/rounding.h"
+#include "base/rounding.h"
+#include "base/sound_effects.h"
 #include "racing/strip_race.h"
+#include "state/game_state.h"
 
 namespace vimmari {
 namespace strip {

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "audio/sound.h"
-#include "core/dialogs.h"
-#include "core/random.h"
-#include "racing/strip_state.h"
+#include "base/dialogs.h"
+#include "base/random.h"
+#include "base/sound.h"
+#include "state/strip_state.h"
 
 namespace vimmari {
 

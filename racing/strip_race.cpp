@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "core/game_state.h"
-#include "core/rounding.h"
+#include "base/rounding.h"
 #include "racing/strip_outcome.h"
+#include "state/game_state.h"
 
 namespace vimmari {
 

@@ -9,7 +9,7 @@
 
 // The code generator needs none of the rules, whose Finnish names it cannot read.
 #ifndef Q_MOC_RUN
-#include "core/game_state.h"
+#include "state/game_state.h"
 #endif
 #include "ui/panel.h"
 #include "ui/services.h"

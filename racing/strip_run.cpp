@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/game_state.h"
-#include "core/rounding.h"
+#include "base/rounding.h"
 #include "racing/strip_outcome.h"
+#include "state/game_state.h"
 
 namespace vimmari {
 

@@ -8,9 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/status_panel_screen.h"
 #include "racing/race_entry.h"
 #include "racing/strip_race.h"
+#include "ui/display_text.h"
+#include "ui/panel.h"
 
 namespace vimmari {
 
@@ -221,9 +222,9 @@ void StripScene::paintRoad(QPainter& p, const GameState& state) {
     const Box player{s.player.left, s.player.top, kBodyWidth, kBodyHeight, true};
     const Box opponent{s.opponent.left, s.opponent.top, kBodyWidth, kBodyHeight, true};
     const CarModel* own = state.car.ownedCar;
-    drawSprite(p, own != nullptr ? carPictureFile(*own) : std::string(), onRoad(player),
+    drawSprite(p, own != nullptr ? ui::carPictureFile(*own) : std::string(), onRoad(player),
                QColor(30, 90, 200));
-    drawSprite(p, s.opponentBody != nullptr ? carPictureFile(*s.opponentBody) : std::string(),
+    drawSprite(p, s.opponentBody != nullptr ? ui::carPictureFile(*s.opponentBody) : std::string(),
                onRoad(opponent), QColor(200, 40, 30));
     if (s.playerSticker.visible && state.sponsorSticker != 0) {
         drawSprite(p, stickerFile(stickerPicture(state.sponsorSticker)),

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-#include "racing/race_result.h"
+#include "competitions/race_close.h"
+#include "racing/race_entry.h"
 #include "racing/strip_race.h"
 #include "racing/strip_result_screen.h"
 #include "racing/strip_scene_screen.h"
@@ -35,8 +36,8 @@ void followTimer(QTimer& timer, bool running, int interval) {
 
 }  // namespace
 
-StripScreen::StripScreen(ui::Services services, QWidget* parent)
-    : ui::Panel(ui::kSurfaceTwips, parent),
+StripScreen::StripScreen(const ui::Services& services, QWidget* parent)
+    : ui::Screen(ui::kSurfaceTwips, parent),
       s_(services),
       scene_(std::make_unique<StripScene>(s_.pictures)) {
     setObjectName("tie");
@@ -92,14 +93,23 @@ StripScreen::StripScreen(ui::Services services, QWidget* parent)
 
 StripScreen::~StripScreen() = default;
 
-void StripScreen::enter() {
-    tulos_->hide();
-    if (nopat_->picture().isNull()) {
-        nopat_->setPicture(s_.pictures.get("kuvat/tie/nopat.png"));
+bool StripScreen::open() {
+    if (!s_.state.strip.racing()) {
+        const EntryOutcome entry = enterQuarterMile(s_.state, s_.random, s_.sound, s_.dialogs,
+                                                    false, [this](ScreenId) { appear(); });
+        if (entry != EntryOutcome::started) {
+            return false;
+        }
     }
+    appear();
+    follow();
+    return true;
+}
+
+void StripScreen::appear() {
+    tulos_->hide();
     show();
     raise();
-    follow();
     katu_->setFocus();
 }
 
@@ -171,20 +181,26 @@ void StripScreen::follow() {
     }
     update();
     if (!s_.state.strip.pressArticle.empty()) {
-        const QString article = ui::qs(s_.state.strip.pressArticle);
+        const std::string article = std::move(s_.state.strip.pressArticle);
         s_.state.strip.pressArticle.clear();
-        emit newsWanted(article);
+        s_.navigator.news(article);
     }
 }
 
 void StripScreen::closeResult() {
     throttleHeld_ = false;
-    closeRaceResult(s_.state, s_.random, s_.sound, s_.dialogs, s_.folder);
-    tulos_->hide();
     timer1_.stop();
     timer2_.stop();
-    hide();
-    emit closed();
+    tulos_->hide();
+    std::optional<ScreenId> shown;
+    const ScreenId next = closeRaceResult(s_.state, s_.random, s_.sound, s_.dialogs, s_.folder,
+                                          [this, &shown](ScreenId id) {
+                                              shown = id;
+                                              s_.navigator.show(id);
+                                          });
+    if (shown != next) {
+        s_.navigator.show(next);
+    }
 }
 
 void StripScreen::paintEvent(QPaintEvent*) {

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "ui/panel.h"
 #include "ui/picture_widgets.h"
+#include "ui/screen.h"
 #include "ui/services.h"
 
 namespace vimmari {
@@ -19,15 +19,16 @@ class StripScene;
 // The quarter-mile strip: the race seen from above with its light and gauge board, driven by the
 // light-sequence timer and the run timer, the player's keys on the road, the abort button, the
 // fuzzy dice and the result panel.
-class StripScreen : public ui::Panel {
+class StripScreen : public ui::Screen {
     Q_OBJECT
 
 public:
-    StripScreen(ui::Services services, QWidget* parent = nullptr);
+    explicit StripScreen(const ui::Services& services, QWidget* parent = nullptr);
     ~StripScreen() override;
 
-    // The entry prepared a race: the strip shows with the road focused and the lights waiting.
-    void enter();
+    // The strip is asked for: a race already prepared (a knockout heat) is shown as it is;
+    // otherwise the hub's quarter-mile entry runs, and a refused entry keeps the strip hidden.
+    bool open() override;
 
     // One tick of each timer, as their timeouts deliver them.
     void lightTick();
@@ -38,12 +39,6 @@ public:
     QTimer* runTimer() { return &timer1_; }
     StripResultScreen* result() const { return tulos_; }
 
-signals:
-    // The result was closed and the strip hidden; the hub takes over.
-    void closed();
-    // A finish wrote about the player; the magazine shows it.
-    void newsWanted(const QString& article);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +46,8 @@ protected:
 private:
     // After every call of the rules: the timers, the controls and the picture follow the race.
     void follow();
+    // The strip comes to the front with the road focused and the lights waiting.
+    void appear();
     void closeResult();
 
     ui::Services s_;

@@ -3,12 +3,12 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "audio/sound_effects.h"
+#include "base/sound_effects.h"
 
 namespace vimmari {
 
-MagazineScreen::MagazineScreen(ui::Services services, QWidget* parent)
-    : ui::Panel(kTwips, parent), s_(services) {
+MagazineScreen::MagazineScreen(const ui::Services& services, QWidget* parent)
+    : ui::Screen(kTwips, parent), s_(services) {
     setObjectName("Lehti");
     setWindowTitle("Lehti");
     setBackgroundColor(QColor(236, 230, 214));
@@ -34,14 +34,12 @@ MagazineScreen::MagazineScreen(ui::Services services, QWidget* parent)
     poistu->setObjectName("Command1");
     connect(poistu, &QPushButton::clicked, this, [this] {
         playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
-        hide();
+        s_.navigator.close(ScreenId::magazine);
     });
 }
 
 void MagazineScreen::showNews(const QString& article) {
     text1_->setPlainText(article);
-    show();
-    raise();
 }
 
 }  // namespace vimmari

@@ -3,22 +3,22 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ui/panel.h"
+#include "ui/screen.h"
 #include "ui/services.h"
 
 namespace vimmari {
 
 // The magazine window. Other screens open it to show a news item about the player: a rumour
 // after a car sale, a false start, a breakdown, a cup win.
-class MagazineScreen : public ui::Panel {
+class MagazineScreen : public ui::Screen {
     Q_OBJECT
 
 public:
     static constexpr QSize kTwips{7800, 6300};
 
-    MagazineScreen(ui::Services services, QWidget* parent = nullptr);
+    explicit MagazineScreen(const ui::Services& services, QWidget* parent = nullptr);
 
-    // Shows the window with the article in its text.
+    // Puts the article in the window's text; the shell then shows the window.
     void showNews(const QString& article);
 
 private:

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/rounding.h"
+#include "base/rounding.h"
 
 namespace vimmari {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 namespace vimmari {
 

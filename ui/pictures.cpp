@@ -21,11 +21,10 @@ QPixmap Pictures::get(std::string_view relative) {
         picture.load(QString::fromStdString(path.string()));
     }
     if (picture.isNull()) {
-        if (reported_.insert(key).second) {
-            std::fprintf(stderr, "vimmari: picture missing or unreadable: %s\n", key.c_str());
-        }
-        return picture;
+        std::fprintf(stderr, "vimmari: picture missing or unreadable: %s\n", key.c_str());
     }
+    // A picture that cannot be read is remembered as empty, so that it is not read again on
+    // every paint.
     cache_.emplace(key, picture);
     return picture;
 }

@@ -3,18 +3,17 @@
 #include <QPixmap>
 #include <QString>
 
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include "core/game_folder.h"
+#include "base/game_folder.h"
 
 namespace ui {
 
 // Loads the game's pictures from the asset folder by their relative names ("kuvat/tausta.jpg"),
 // without regard to case, and keeps each once loaded. A missing or unreadable picture gives an
-// empty one and one line on standard error naming the file; nothing else happens.
+// empty one and one line on standard error naming the file, once; nothing else happens.
 class Pictures {
 public:
     explicit Pictures(const vimmari::GameFolder& folder) : folder_(folder) {}
@@ -25,7 +24,6 @@ public:
 private:
     const vimmari::GameFolder& folder_;
     std::unordered_map<std::string, QPixmap> cache_;
-    std::set<std::string> reported_;
 };
 
 QString qs(std::string_view text);

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/dialogs.h"
+#include "base/dialogs.h"
 
 namespace ui {
 

@@ -11,13 +11,12 @@
 
 #include <cstdio>
 
+#include "app/shell.h"
 #include "audio/openal_sound.h"
-#include "core/game_folder.h"
-#include "core/game_state.h"
-#include "core/new_game_screen.h"
-#include "core/random.h"
-#include "core/sound_settings.h"
-#include "core/window_screen.h"
+#include "base/game_folder.h"
+#include "base/random.h"
+#include "base/sound_settings.h"
+#include "state/game_state.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
@@ -103,7 +102,7 @@ int main(int argc, char** argv) {
     ui::MainWindow window;
     dialogs.setParent(&window);
 
-    vimmari::WindowScreen* screens = nullptr;
+    vimmari::Shell* screens = nullptr;
     vimmari::OpenAlSound sound(folder, [&app, &screens] {
         // The end of a module is told from the music thread; the screens hear of it on their own.
         QMetaObject::invokeMethod(
@@ -115,12 +114,11 @@ int main(int argc, char** argv) {
             },
             Qt::QueuedConnection);
     });
-    const ui::Services services{state, random, sound, dialogs, folder, pictures};
-    screens = new vimmari::WindowScreen(services, window.surface());
-    window.setWindowTitle(screens->alku()->windowTitle());
-    QObject::connect(screens, &vimmari::WindowScreen::titleChanged, &window,
-                     &QWidget::setWindowTitle);
-    QObject::connect(screens, &vimmari::WindowScreen::quitConfirmed, &app, [&window] {
+    const ui::Seams seams{state, random, sound, dialogs, folder, pictures};
+    screens = new vimmari::Shell(seams, window.surface());
+    QObject::connect(screens, &vimmari::Shell::titleChanged, &window, &QWidget::setWindowTitle);
+    screens->start();
+    QObject::connect(screens, &vimmari::Shell::quitConfirmed, &app, [&window] {
         window.hide();
         // The credits start when they are installed beside the game; the game ends at once
         // without saving.
@@ -140,7 +138,7 @@ int main(int argc, char** argv) {
 
     FirstPaint firstPaint(started);
     if (parser.isSet(startupOption)) {
-        screens->alku()->installEventFilter(&firstPaint);
+        screens->screen(vimmari::ScreenId::newGame)->installEventFilter(&firstPaint);
     }
     return app.exec();
 }

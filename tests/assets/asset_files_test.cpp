@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "audio/music.h"
-#include "audio/sound_effects.h"
+#include "base/game_folder.h"
+#include "base/music.h"
+#include "base/sound_effects.h"
+#include "career/hub.h"
+#include "career/new_career.h"
 #include "cars/catalogue.h"
-#include "core/game_folder.h"
-#include "core/hub.h"
-#include "core/new_career.h"
 
 namespace vimmari {
 namespace {

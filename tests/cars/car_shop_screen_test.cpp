@@ -111,20 +111,17 @@ TEST_F(CarShopScreenTest, BuySellAndClose) {
 
     random.push(0.0);                                     // ignition
     random.push(testing::ScriptedRandom::rFor(2, 1, 5));  // the rumour
-    QSignalSpy news(shop.get(), &CarShopScreen::newsWanted);
     click("Command19");
     EXPECT_EQ(state.money, 3750);
     EXPECT_EQ(dialogs.messages.back(), "Myit juuri autosi...");
     EXPECT_FALSE(get<ui::PictureBox>("Auto")->hasPicture());
     EXPECT_EQ(get<QLineEdit>("Paino")->text(), "0");
-    ASSERT_EQ(news.count(), 1);
-    EXPECT_TRUE(news.at(0).at(0).toString().contains("auto jolla ajaa Vauhtisammakko."));
+    ASSERT_EQ(navigator.articles.size(), 1u);
+    EXPECT_NE(navigator.articles[0].find("auto jolla ajaa Vauhtisammakko."), std::string::npos);
 
-    QSignalSpy closed(shop.get(), &CarShopScreen::closed);
     click("Command6");
-    EXPECT_FALSE(shop->isVisible());
-    ASSERT_EQ(closed.count(), 1);
-    EXPECT_FALSE(closed.at(0).at(0).toBool());  // bought and sold: the hub had no car and has none
+    EXPECT_EQ(navigator.shown, std::vector<ScreenId>{ScreenId::hub});
+    EXPECT_EQ(state.car.ownedCar, nullptr);  // bought and sold: the hub had no car and has none
 }
 
 TEST_F(CarShopScreenTest, RefusedPurchaseKeepsEverything) {
@@ -150,13 +147,11 @@ TEST_F(CarShopScreenTest, SellingWithoutACarIsRefused) {
     EXPECT_EQ(sound.calls, std::vector<std::string>{"play menu 1"});
 }
 
-TEST_F(CarShopScreenTest, ClosingReportsANewCar) {
+TEST_F(CarShopScreenTest, ClosingHandsTheNewCarToTheHub) {
     state.money = 4000;
     click("Picture3");
-    QSignalSpy closed(shop.get(), &CarShopScreen::closed);
     click("Command6");
-    ASSERT_EQ(closed.count(), 1);
-    EXPECT_TRUE(closed.at(0).at(0).toBool());
+    EXPECT_EQ(navigator.shown, std::vector<ScreenId>{ScreenId::hub});
     EXPECT_EQ(state.car.ownedCar, carByPicture("Picture3"));
     EXPECT_EQ(sound.calls.back(), "play menu 1");
 }

@@ -124,13 +124,12 @@ TEST_F(LeagueTableScreenTest, ShowingAgainFollowsTheCareer) {
 }
 
 TEST_F(LeagueTableScreenTest, RivalInformationIsSoldForFifty) {
-    QSignalSpy moneyChanged(screen.get(), &LeagueTableScreen::moneyChanged);
     const QString point = QLocale::system().decimalPoint();
     state.money = 99;
     get<QPushButton>("Command16")->click();
     EXPECT_EQ(sound.calls, std::vector<std::string>{"play menu 1"});
     EXPECT_EQ(state.money, 49);
-    EXPECT_EQ(moneyChanged.count(), 1);
+    EXPECT_EQ(navigator.changes, 1);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(QString::fromStdString(dialogs.messages[0]),
               "Lyhyen matkan auton : hevosvoimat :233 - välityssuhde :6" + point.left(1) +
@@ -140,12 +139,11 @@ TEST_F(LeagueTableScreenTest, RivalInformationIsSoldForFifty) {
     get<QPushButton>("Command16")->click();
     EXPECT_EQ(buttonEffects(), 2);
     EXPECT_EQ(state.money, 49);
-    EXPECT_EQ(moneyChanged.count(), 1);
+    EXPECT_EQ(navigator.changes, 1);
     EXPECT_EQ(dialogs.messages.back(), "Ei ole varaa..");
 }
 
 TEST_F(LeagueTableScreenTest, SabotageIsRefusedDeclinedAndBoughtWithTheButtonOff) {
-    QSignalSpy moneyChanged(screen.get(), &LeagueTableScreen::moneyChanged);
     auto* sabo = get<QPushButton>("Sabo");
     state.money = 299;
     sabo->click();
@@ -162,22 +160,21 @@ TEST_F(LeagueTableScreenTest, SabotageIsRefusedDeclinedAndBoughtWithTheButtonOff
     EXPECT_EQ(dialogs.questions[0].title, "Sabotoinnin ehdot");
     EXPECT_EQ(state.money, 500);
     EXPECT_TRUE(sabo->isEnabled());
-    EXPECT_EQ(moneyChanged.count(), 0);
+    EXPECT_EQ(navigator.changes, 0);
 
     dialogs.answers = {Answer::Yes};
     sabo->click();
     EXPECT_EQ(state.money, 200);
     EXPECT_TRUE(state.sabotagePending);
     EXPECT_FALSE(sabo->isEnabled());
-    EXPECT_EQ(moneyChanged.count(), 1);
+    EXPECT_EQ(navigator.changes, 1);
     EXPECT_EQ(buttonEffects(), 3);
 }
 
-TEST_F(LeagueTableScreenTest, CloseHidesThePanel) {
-    ASSERT_TRUE(screen->isVisible());
+TEST_F(LeagueTableScreenTest, CloseClosesThePanel) {
     get<QPushButton>("Command13")->click();
     EXPECT_EQ(sound.calls, std::vector<std::string>{"play menu 1"});
-    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(navigator.closed, std::vector<ScreenId>{ScreenId::leagueTable});
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "cars/catalogue.h"
-#include "core/game_state.h"
 #include "racing/race_fixtures.h"
+#include "state/game_state.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_sound.h"
 #include "support/scripted_random.h"

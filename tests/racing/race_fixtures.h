@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "cars/catalogue.h"
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_sound.h"
 #include "support/scripted_random.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "cars/catalogue.h"
-#include "core/game_state.h"
 #include "racing/race_entry.h"
+#include "state/game_state.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_sound.h"
 #include "support/scripted_random.h"

@@ -16,15 +16,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "career/hub_screen.h"
+#include "career/new_game_screen.h"
 #include "cars/car_shop_screen.h"
 #include "cars/catalogue.h"
-#include "core/hub_screen.h"
-#include "core/new_game_screen.h"
-#include "core/window_screen.h"
 #include "racing/race_entry.h"
 #include "racing/strip_race.h"
 #include "racing/strip_result_screen.h"
-#include "support/screen_fixture.h"
+#include "support/shell_fixture.h"
 #include "tuning/magazine_screen.h"
 
 namespace vimmari {
@@ -37,38 +36,30 @@ constexpr double kQuiet = 0.9;
 // The whole window with a career that owns a Fiat Uno, on the hub. Once a race is on, the tests
 // deliver the timers' ticks themselves and never run the event loop, so every random draw is
 // scripted.
-class StripScreenTest : public ::testing::Test, public testing::ScreenFixture {
+class StripScreenTest : public ::testing::Test, public testing::ShellFixture {
 protected:
-    StripScreenTest() : surface(ui::kSurfaceTwips) {
-        surface.resize(800, 600);
-        screens = new WindowScreen(services, &surface);
-        titles = std::make_unique<QSignalSpy>(screens, &WindowScreen::titleChanged);
-        surface.show();
-        QApplication::setActiveWindow(&surface);
-    }
-
     template <class W>
     W* in(QWidget* root, const char* name) {
         W* w = find<W>(root, name);
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    StripScreen* tie() const { return screens->strip(); }
-    StripResultScreen* tulos() const { return tie()->result(); }
+    StripScreen* tie() { return strip(); }
+    StripResultScreen* tulos() { return tie()->result(); }
     QString figure(const char* name) { return in<QLineEdit>(tulos(), name)->text(); }
 
     void startCareer(bool buyCar) {
         state.sound.music = false;
-        in<QCheckBox>(screens->alku(), "Musiikit")->setChecked(false);
-        in<QLineEdit>(screens->alku(), "Nimi")->setText("Kaahari");
-        in<QPushButton>(screens->alku(), "Command1")->click();
-        ASSERT_TRUE(waitFor([&] { return screens->hub()->isVisible(); }));
+        in<QCheckBox>(alku(), "Musiikit")->setChecked(false);
+        in<QLineEdit>(alku(), "Nimi")->setText("Kaahari");
+        in<QPushButton>(alku(), "Command1")->click();
+        ASSERT_TRUE(waitFor([&] { return hub()->isVisible(); }));
         if (buyCar) {
-            in<QAbstractButton>(screens->hub(), "Command1")->click();
-            auto* uno = in<ui::PictureBox>(screens->shop(), "Picture1");
+            in<QAbstractButton>(hub(), "Command1")->click();
+            auto* uno = in<ui::PictureBox>(shop(), "Picture1");
             uno->hovered();  // the shop prices the car under the mouse
             uno->clicked();
-            in<QPushButton>(screens->shop(), "Command6")->click();
+            in<QPushButton>(shop(), "Command6")->click();
             ASSERT_NE(state.car.ownedCar, nullptr);
         }
         // The race's sounds add draws of their own; the tests script the race without them.
@@ -92,7 +83,7 @@ protected:
         }
     }
     void enterRace() {
-        scripted([&] { in<QAbstractButton>(screens->hub(), "Command5")->click(); });
+        scripted([&] { in<QAbstractButton>(hub(), "Command5")->click(); });
     }
     void lightTicks(int n) {
         for (int i = 0; i < n; ++i) {
@@ -118,10 +109,6 @@ protected:
         return image.pixelColor(static_cast<int>(left / ui::kTwipsPerPixel),
                                 static_cast<int>(top / ui::kTwipsPerPixel));
     }
-
-    ui::Panel surface;
-    WindowScreen* screens;
-    std::unique_ptr<QSignalSpy> titles;
 };
 
 TEST_F(StripScreenTest, ARaceFromTheHubRunsToItsResultAndBack) {
@@ -129,7 +116,7 @@ TEST_F(StripScreenTest, ARaceFromTheHubRunsToItsResultAndBack) {
     const Calendar before = state.calendar;
     enterRace();
     ASSERT_TRUE(tie()->isVisible());
-    EXPECT_FALSE(screens->hub()->isVisible());
+    EXPECT_FALSE(hub()->isVisible());
     EXPECT_EQ(titles->last().at(0).toString(), "Vimmari Suora");
     EXPECT_EQ(tie()->objectName(), "tie");
     EXPECT_EQ(surface.focusWidget(), tie()->road());
@@ -179,13 +166,13 @@ TEST_F(StripScreenTest, ARaceFromTheHubRunsToItsResultAndBack) {
 
     scripted([&] { tulos()->closeButton()->click(); });
     EXPECT_FALSE(tie()->isVisible());
-    ASSERT_TRUE(screens->hub()->isVisible());
-    EXPECT_EQ(titles->last().at(0).toString(), screens->hub()->windowTitle());
+    ASSERT_TRUE(hub()->isVisible());
+    EXPECT_EQ(titles->last().at(0).toString(), hub()->windowTitle());
     Calendar expected = before;
     expected.advanceWeeks(2);
     EXPECT_EQ(state.calendar.week, expected.week);
     EXPECT_EQ(state.calendar.month, expected.month);
-    EXPECT_EQ(in<QLabel>(screens->hub(), "Rahatilanne")->text(), "1100");
+    EXPECT_EQ(in<QLabel>(hub(), "Rahatilanne")->text(), "1100");
     // The league moved on: a race less this season, the point won, and the next opponent drawn
     // from division 5's table.
     EXPECT_DOUBLE_EQ(state.league.divisionRacesLeft, 9);
@@ -297,8 +284,8 @@ TEST_F(StripScreenTest, OilOnTheStripSendsTheWinnersArticleToTheMagazine) {
     scripted([&] { tie()->runTick(); }, {kQuiet, kQuiet, 0.0});
     ASSERT_TRUE(state.strip.oilSpill.visible);
     runToResult();
-    ASSERT_TRUE(screens->magazine()->isVisible());
-    EXPECT_TRUE(find<QPlainTextEdit>(screens->magazine(), "Text1")
+    ASSERT_TRUE(magazine()->isVisible());
+    EXPECT_TRUE(find<QPlainTextEdit>(magazine(), "Text1")
                     ->toPlainText()
                     .startsWith("Kaahari säälipistein voittoon"));
     EXPECT_TRUE(state.strip.pressArticle.empty());
@@ -320,9 +307,9 @@ TEST_F(StripScreenTest, TheFuzzyDiceGoOutOfTheWindowOnAClick) {
 
 TEST_F(StripScreenTest, WithoutACarTheHubStaysWithTheReason) {
     startCareer(false);
-    scripted([&] { in<QAbstractButton>(screens->hub(), "Command5")->click(); });
+    scripted([&] { in<QAbstractButton>(hub(), "Command5")->click(); });
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Sinulla ei ole autoa..."});
-    EXPECT_TRUE(screens->hub()->isVisible());
+    EXPECT_TRUE(hub()->isVisible());
     EXPECT_FALSE(tie()->isVisible());
     EXPECT_FALSE(tie()->lightTimer()->isActive());
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/dialogs.h"
+#include "base/dialogs.h"
 
 namespace vimmari::testing {
 

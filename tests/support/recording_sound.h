@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "audio/sound.h"
+#include "base/sound.h"
 
 namespace vimmari::testing {
 

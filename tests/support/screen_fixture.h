@@ -7,9 +7,10 @@
 
 #include <functional>
 
-#include "core/game_folder.h"
-#include "core/game_state.h"
+#include "base/game_folder.h"
+#include "state/game_state.h"
 #include "support/recording_dialogs.h"
+#include "support/recording_navigator.h"
 #include "support/recording_sound.h"
 #include "support/scripted_random.h"
 #include "support/temp_folder.h"
@@ -22,9 +23,10 @@ namespace vimmari::testing {
 // folder, with recording sound and dialogs.
 struct ScreenFixture {
     ScreenFixture()
-        : folder(VIMMARI_ASSET_DIR, temp.path()), pictures(folder), services{state,  random,
-                                                                             sound,  dialogs,
-                                                                             folder, pictures} {}
+        : folder(VIMMARI_ASSET_DIR, temp.path()),
+          pictures(folder),
+          seams{state, random, sound, dialogs, folder, pictures},
+          services(seams, navigator) {}
 
     template <class W>
     W* find(QWidget* root, const char* name) {
@@ -48,6 +50,8 @@ struct ScreenFixture {
     RecordingSound sound;
     RecordingDialogs dialogs;
     ui::Pictures pictures;
+    RecordingNavigator navigator;
+    ui::Seams seams;
     ui::Services services;
 };
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "core/random.h"
+#include "base/random.h"
 
 namespace vimmari::testing {
 

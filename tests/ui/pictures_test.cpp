@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/new_game_screen.h"
+#include "career/new_game_screen.h"
 #include "support/recording_dialogs.h"
+#include "support/recording_navigator.h"
 #include "support/recording_sound.h"
 #include "support/scripted_random.h"
 #include "support/temp_folder.h"
@@ -45,8 +46,10 @@ TEST(Pictures, ScreensWorkWithoutAnyPicture) {
     testing::ScriptedRandom random;
     testing::RecordingSound sound;
     testing::RecordingDialogs dialogs;
+    testing::RecordingNavigator navigator;
     ::testing::internal::CaptureStderr();
-    NewGameScreen screen(ui::Services{state, random, sound, dialogs, folder, pictures});
+    NewGameScreen screen(
+        ui::Services(ui::Seams{state, random, sound, dialogs, folder, pictures}, navigator));
     screen.resize(800, 600);
     screen.show();
     const std::string err = ::testing::internal::GetCapturedStderr();

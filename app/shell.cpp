@@ -1,0 +1,122 @@
+#include "app/shell.h"
+
+#include <stdexcept>
+
+#include "career/new_career.h"
+#include "career/new_game_screen.h"
+#include "tuning/magazine_screen.h"
+
+namespace vimmari {
+
+namespace {
+
+// The background a screen takes when it is built, if it has none of its own.
+const char* backgroundOf(std::string_view objectName) {
+    for (const auto& bg : kScreenBackgrounds) {
+        if (bg.screen == objectName) {
+            return bg.file.data();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Shell::Shell(const ui::Seams& seams, ui::Panel* surface)
+    : QObject(surface), services_(seams, *this), surface_(surface) {}
+
+const ScreenRow& Shell::row(ScreenId id) const {
+    for (const ScreenRow& r : screenTable()) {
+        if (r.id == id) {
+            return r;
+        }
+    }
+    throw std::logic_error("screen without a row in the screen table");
+}
+
+ui::Screen* Shell::screen(ScreenId id) {
+    ui::Screen*& built = built_[index(id)];
+    if (built == nullptr) {
+        const ScreenRow& r = row(id);
+        built = r.build(services_);
+        built->setObjectName(QString::fromUtf8(r.objectName));
+        surface_->place(built, r.twips);
+        built->hide();
+        if (!built->hasBackground()) {
+            if (const char* file = backgroundOf(r.objectName)) {
+                built->setBackground(services_.pictures.get(file));
+            }
+        }
+    }
+    return built;
+}
+
+void Shell::start() {
+    show(ScreenId::newGame);
+}
+
+bool Shell::show(ScreenId id) {
+    ui::Screen* s = screen(id);
+    if (row(id).kind == ScreenKind::panel) {
+        // A panel opens over the screen in front; the other panels close first, as a menu click
+        // closes them before the opened screen checks its own conditions.
+        closePanels(id);
+        if (!s->open()) {
+            return false;
+        }
+        s->show();
+        s->raise();
+        return true;
+    }
+    if (!s->open()) {
+        return false;
+    }
+    closePanels(id);
+    if (front_ != id && isBuilt(front_)) {
+        built_[index(front_)]->hide();
+    }
+    front_ = id;
+    s->show();
+    s->raise();
+    emit titleChanged(s->windowTitle());
+    return true;
+}
+
+void Shell::close(ScreenId id) {
+    if (isBuilt(id)) {
+        built_[index(id)]->hide();
+    }
+}
+
+void Shell::closePanels(ScreenId except) {
+    for (const ScreenRow& r : screenTable()) {
+        if (r.kind == ScreenKind::panel && r.id != except && isBuilt(r.id)) {
+            built_[index(r.id)]->hide();
+        }
+    }
+}
+
+void Shell::news(const std::string& article) {
+    auto* lehti = screen<MagazineScreen>(ScreenId::magazine);
+    lehti->showNews(ui::qs(article));
+    lehti->show();
+    lehti->raise();
+}
+
+void Shell::changed() {
+    for (ui::Screen* s : built_) {
+        if (s != nullptr && s->isVisible()) {
+            s->refresh();
+        }
+    }
+}
+
+void Shell::quit() {
+    emit quitConfirmed();
+}
+
+void Shell::onModuleStopped() {
+    screen<NewGameScreen>(ScreenId::newGame)->onModuleStopped();
+}
+
+}  // namespace vimmari

@@ -1,0 +1,54 @@
+#include "base/sound_settings.h"
+
+#include <system_error>
+
+#include "base/text_file.h"
+
+namespace vimmari {
+
+namespace {
+
+// A switch is written as 1 or 0; anything else makes the file unusable.
+bool parseSwitch(std::string_view text, bool& value) {
+    const std::string_view t = trimmed(text);
+    if (t == "1") {
+        value = true;
+        return true;
+    }
+    if (t == "0") {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+SoundSettings readSoundSettings(const GameFolder& folder) {
+    const SoundSettings defaults;
+    const auto path = folder.game(kSoundSettingsFile);
+    const auto lines = readLines(path);
+    if (!lines || lines->size() < 2) {
+        return defaults;
+    }
+    SoundSettings read;
+    if (!parseSwitch((*lines)[0], read.music) || !parseSwitch((*lines)[1], read.effects)) {
+        return defaults;
+    }
+    return read;
+}
+
+bool writeSoundSettings(const GameFolder& folder, const SoundSettings& settings) {
+    return writeLinesAtomically(folder.game(kSoundSettingsFile),
+                                {settings.music ? "1" : "0", settings.effects ? "1" : "0"});
+}
+
+void prepareGameFolder(const GameFolder& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder.gameRoot() / "data", ec);
+    if (!std::filesystem::exists(folder.game(kSoundSettingsFile), ec)) {
+        writeSoundSettings(folder, SoundSettings{});
+    }
+}
+
+}  // namespace vimmari

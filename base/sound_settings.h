@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/game_folder.h"
+#include "base/sound.h"
+
+namespace vimmari {
+
+// The settings file of the new-game screen's two check boxes: two lines, music then effects,
+// each 1 (on) or 0 (off).
+inline constexpr const char* kSoundSettingsFile = "data/musiikki.dat";
+
+// Reads the settings file. A missing, short or malformed file gives the defaults: both on.
+SoundSettings readSoundSettings(const GameFolder& folder);
+
+// Writes both values, replacing the file atomically (creating data/ when needed). Gives false
+// when the file cannot be written; the settings then live only for this run.
+bool writeSoundSettings(const GameFolder& folder, const SoundSettings& settings);
+
+// Makes the game folder and writes the settings file with both switches on when it is missing.
+void prepareGameFolder(const GameFolder& folder);
+
+}  // namespace vimmari

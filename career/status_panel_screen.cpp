@@ -1,0 +1,153 @@
+#include "career/status_panel_screen.h"
+
+#include <QLocale>
+
+#include "base/sound_effects.h"
+#include "career/hub.h"
+#include "tuning/performance.h"
+#include "ui/display_text.h"
+
+namespace vimmari {
+
+StatusPanel::StatusPanel(const ui::Services& services, QWidget* parent)
+    : ui::Screen(kTwips, parent), s_(services) {
+    setObjectName("talli2");
+    setBackgroundColor(QColor(70, 60, 50));
+    setStyleSheet(
+        "QLabel { color: white; }"
+        "QLabel#Huijari { color: #ff4040; font-weight: bold; }"
+        "QLabel#Taso { color: #ffe000; font-weight: bold; }"
+        "QLabel#Label8 { color: #ffe000; font-weight: bold; }"
+        "QLineEdit[readOnly=\"true\"] { background: #202020; color: #80ff80; }"
+        "QFrame#hylly { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #a0703c,"
+        " stop:1 #5a3a18); border-radius: 3px; }");
+
+    auto_ = place(new ui::PictureBox, QRect(300, 300, 1700, 3000));
+    auto_->setObjectName("auto");
+    auto_->setKeepAspect(true);
+
+    place(new QLabel("Kuski ja talli"), QRect(2300, 300, 3000, 350), 10);
+    kuski_ = place(new QLineEdit, QRect(2300, 650, 3800, 450), 12);
+    kuski_->setObjectName("Kuski");
+    kuski_->setMaxLength(static_cast<int>(kTeamNameMaxLength));
+    kuski_->setToolTip("Sinun ja tallisi nimet");
+    connect(kuski_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { s_.state.teamName = text.toStdString(); });
+
+    place(new QLabel("Taso"), QRect(6400, 300, 2200, 350), 10);
+    taso_ = place(new QLabel, QRect(6400, 650, 2300, 450), 12);
+    taso_->setObjectName("Taso");
+
+    hpp_ = box("HPp", "Hevosvoimat", QRect(2300, 1400, 1500, 400), QRect(3800, 1380, 1300, 420));
+    paino_ = box("Paino", "Paino (kg)", QRect(2300, 1900, 1500, 400), QRect(3800, 1880, 1300, 420));
+    vali_ = box("Väli", "Välitys", QRect(2300, 2400, 1500, 400), QRect(3800, 2380, 1300, 420));
+    pito_ = box("Pito", "Pito", QRect(5500, 1400, 1500, 400), QRect(7000, 1380, 1300, 420));
+    kulutus_ =
+        box("Kulutus", "Kulutus", QRect(5500, 1900, 1500, 400), QRect(7000, 1880, 1300, 420));
+    sponsori_ = box("Sponsori", "Sponsori (mk)", QRect(5500, 2400, 1500, 400),
+                    QRect(7000, 2380, 1300, 420));
+
+    // The cylinder count the performance model found, kept out of sight.
+    pytty_ = place(new QLineEdit, QRect(0, 0, 600, 300));
+    pytty_->setObjectName("Pytty");
+    pytty_->hide();
+
+    huijari_ = place(new QLabel("Olet käyttänyt huijauksia!"), QRect(2300, 2950, 5000, 400), 11);
+    huijari_->setObjectName("Huijari");
+    huijari_->hide();
+
+    auto* label8 =
+        place(new ui::ClickLabel("Voittopokaalit Hyllyssä"), QRect(300, 3550, 5000, 400), 12);
+    label8->setObjectName("Label8");
+    label8->setCursor(Qt::PointingHandCursor);
+    connect(label8, &ui::ClickLabel::clicked, this,
+            [this] { s_.dialogs.message(kTrophyShelfMessage); });
+
+    auto* shelf = place(new QFrame, QRect(200, 5050, 8500, 150));
+    shelf->setObjectName("hylly");
+    for (int i = 0; i < kTrophyCount; ++i) {
+        const auto trophy = static_cast<Trophy>(i);
+        auto* t = place(new ui::PictureBox, QRect(300 + i * 830, 4000, 760, 1050));
+        t->setObjectName(ui::qs(trophyPicture(trophy)));
+        t->setToolTip(ui::qs(trophyTooltip(trophy)));
+        t->setKeepAspect(true);
+        t->setPicture(
+            s_.pictures.get("kuvat/pokaalit/" + std::string(trophyPicture(trophy)) + ".png"));
+        t->hide();
+        trophies_[static_cast<std::size_t>(i)] = t;
+    }
+
+    place(new QLabel("Menestys"), QRect(300, 5400, 3000, 350), 10);
+    kirja_ = place(new QListWidget, QRect(300, 5750, 5800, 1850), 10);
+    kirja_->setObjectName("kirja");
+
+    auto* sulje = place(new QPushButton("Sulje"), QRect(6900, 7000, 1700, 550), 11);
+    sulje->setObjectName("Command8");
+    connect(sulje, &QPushButton::clicked, this, [this] {
+        playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
+        s_.navigator.close(ScreenId::statusPanel);
+    });
+}
+
+QLineEdit* StatusPanel::box(const char* objectName, const QString& caption, QRect captionTwips,
+                            QRect boxTwips) {
+    place(new QLabel(caption), captionTwips, 10);
+    auto* edit = place(new QLineEdit, boxTwips, 10);
+    edit->setObjectName(objectName);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    return edit;
+}
+
+bool StatusPanel::open() {
+    for (Trophy t :
+         {Trophy::smpokaali, Trophy::topfuelpokaali, Trophy::tpokaali, Trophy::cuppokaali}) {
+        if (s_.state.trophies[t].won) {
+            s_.state.trophies[t].shown = true;
+        }
+    }
+    recalculatePerformance(s_.state);
+    showState();
+    s_.navigator.changed();
+    return true;
+}
+
+void StatusPanel::refresh() {
+    const QString hp = QString::number(s_.state.car.horsePower);
+    if (hpp_->text() != hp) {
+        hpp_->setText(hp);
+    }
+}
+
+void StatusPanel::showState() {
+    const GameState& st = s_.state;
+    if (kuski_->text() != ui::qs(st.teamName)) {
+        kuski_->setText(ui::qs(st.teamName));
+    }
+    taso_->setText(ui::qs(difficultyName(st.difficulty)));
+    taso_->setProperty("tag", st.difficulty);
+    if (st.car.owned()) {
+        auto_->setPicture(s_.pictures.get(ui::carPictureFile(*st.car.ownedCar)));
+        auto_->show();
+    } else {
+        auto_->hide();
+    }
+    refresh();
+    paino_->setText(QString::number(st.car.carWeight));
+    vali_->setText(ui::figureText(st.car.gearRatio));
+    pito_->setText(ui::figureText(st.car.grip));
+    kulutus_->setText(ui::figureText(st.car.fuelConsumption));
+    sponsori_->setText(ui::qs(st.sponsorContribution));
+    pytty_->setText(st.car.cylinderCount == 0 ? QString() : QString::number(st.car.cylinderCount));
+    huijari_->setVisible(st.cheated);
+    for (int i = 0; i < kTrophyCount; ++i) {
+        trophies_[static_cast<std::size_t>(i)]->setVisible(
+            st.trophies.flags[static_cast<std::size_t>(i)].shown);
+    }
+    kirja_->clear();
+    for (const auto& line : st.successLog) {
+        kirja_->addItem(ui::qs(line));
+    }
+}
+
+}  // namespace vimmari

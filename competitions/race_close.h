@@ -1,0 +1,28 @@
+#pragma once
+
+// Closing the result of a strip race: one flow across the race, the side bets and the
+// competition the race belonged to, in a fixed order.
+
+#include "base/dialogs.h"
+#include "base/game_folder.h"
+#include "base/random.h"
+#include "base/screen_id.h"
+#include "base/sound.h"
+
+namespace vimmari {
+
+struct GameState;
+
+// The result panel's "Sulje":
+//  1. the race's sounds stop, the click plays, the panel clears;
+//  2. the calendar moves on two weeks;
+//  3. a handed-in betting coupon is settled;
+//  4. `show` brings the screen the race was entered from to the front (the hub), so that every
+//     message after this appears over it;
+//  5. the tyre pressures may drift, the garage has its events;
+//  6. the competition takes the result: the league step and the next division opponent.
+// Gives the screen where play goes on.
+ScreenId closeRaceResult(GameState& state, Random& random, Sound& sound, Dialogs& dialogs,
+                         const GameFolder& folder, const ShowScreen& show);
+
+}  // namespace vimmari

@@ -1,0 +1,121 @@
+#include "app/shell.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "career/hub_screen.h"
+#include "career/new_game_screen.h"
+#include "cars/car_shop_screen.h"
+#include "cars/catalogue.h"
+#include "support/shell_fixture.h"
+#include "tuning/magazine_screen.h"
+
+namespace vimmari {
+namespace {
+
+class ShellTest : public ::testing::Test, public testing::ShellFixture {
+protected:
+    // Screens share object names (each has its own "Command1"), so a control is looked up in the
+    // screen in front.
+    QWidget* front() {
+        for (ScreenId id : {ScreenId::magazine, ScreenId::statusPanel, ScreenId::leagueTable,
+                            ScreenId::carShop, ScreenId::hub}) {
+            if (shell->isBuilt(id) && shell->screen(id)->isVisible()) {
+                return shell->screen(id);
+            }
+        }
+        return alku();
+    }
+    template <class W>
+    W* get(const char* name) {
+        W* w = find<W>(front(), name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void hover(const char* name) {
+        QWidget* w = get<QWidget>(name);
+        QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+    }
+    void click(const char* name) {
+        QWidget* w = get<QWidget>(name);
+        QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
+    // A new career through the loading screen, without music.
+    void startCareer() {
+        state.sound.music = false;
+        get<QCheckBox>("Musiikit")->setChecked(false);
+        get<QLineEdit>("Nimi")->setText("Kaahari");
+        get<QPushButton>("Command1")->click();
+        ASSERT_TRUE(waitFor([&] { return hub()->isVisible(); }));
+    }
+};
+
+TEST_F(ShellTest, ANewCareerBuysACarAndSeesItOnTheHub) {
+    startCareer();
+    ASSERT_EQ(state.money, 4000);
+    click("Command1");
+    EXPECT_FALSE(hub()->isVisible());
+    ASSERT_TRUE(shop()->isVisible());
+    EXPECT_TRUE(shop()->hasBackground());
+
+    click("Picture1");  // Fiat Uno, 3000 mk
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Kaupat tehty..."});
+    EXPECT_EQ(state.car.ownedCar, nullptr);  // not before the shop is closed
+    click("Command6");
+    EXPECT_FALSE(shop()->isVisible());
+    ASSERT_TRUE(hub()->isVisible());
+    EXPECT_EQ(get<QLabel>("Rahatilanne")->text(), "1000");
+
+    const CarModel* uno = carByPicture("Picture1");
+    EXPECT_EQ(state.car.ownedCar, uno);
+    EXPECT_EQ(state.car.chassis, "vakio alusta");
+    click("Command7");
+    EXPECT_TRUE(get<ui::PictureBox>("auto")->hasPicture());
+    EXPECT_EQ(get<QLineEdit>("Paino")->text(), QString::number(uno->weight));
+    EXPECT_GT(state.car.horsePower, 0);
+}
+
+TEST_F(ShellTest, TheSaleRumourOpensTheMagazineOverTheShop) {
+    startCareer();
+    click("Command1");
+    click("Picture1");
+    state.car.horsePower = 60;
+    hover("Command19");
+    random.push(0.0);
+    random.push(testing::ScriptedRandom::rFor(1, 1, 5));
+    click("Command19");
+    MagazineScreen* lehti = magazine();
+    ASSERT_TRUE(lehti->isVisible());
+    EXPECT_TRUE(shop()->isVisible());
+    EXPECT_EQ(lehti->windowTitle(), "Lehti");
+    auto* text1 = find<QPlainTextEdit>(lehti, "Text1");
+    ASSERT_NE(text1, nullptr);
+    EXPECT_TRUE(text1->isReadOnly());
+    EXPECT_TRUE(text1->toPlainText().startsWith("Kaahari vaihtamassa valmistajaa."));
+
+    sound.calls.clear();
+    find<QPushButton>(lehti, "Command1")->click();
+    EXPECT_FALSE(lehti->isVisible());
+    EXPECT_EQ(sound.calls, std::vector<std::string>{"play menu 1"});
+    EXPECT_TRUE(shop()->isVisible());
+}
+
+TEST_F(ShellTest, TheLeagueTableOpensFromTheHub) {
+    startCareer();
+    click("Command12");
+    QWidget* table = front();
+    EXPECT_EQ(table->objectName(), "Taulukko");
+    ASSERT_TRUE(table->isVisible());
+    EXPECT_EQ(get<QLineEdit>("divisioona")->text(), "5");
+    EXPECT_TRUE(get<ui::PictureBox>("vastus")->hasPicture());
+}
+
+}  // namespace
+}  // namespace vimmari

@@ -1,0 +1,5 @@
+#include "cars/sale.h"
+
+#include "career/hub.h"
+#include <QString>
+#include "state/game_state.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "base/random.h"
+#include "cars/catalogue.h"

@@ -1,0 +1,3 @@
+#include "racing/race.h"
+#include "state/game_state.h"
+#include <QWidget>
