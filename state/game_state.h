@@ -238,16 +238,21 @@ struct ShopCopy {
     bool rearAxleChoiceEnabled = true;
 };
 
+// The groups of the record, by how long they live:
+//  - career: the career itself. Saved with it where the saved game has a line for it (see the
+//    saved-game file), set by a new career and by loading one.
+//  - program run: kept until the program ends, whatever career is played (records, the broken
+//    exhaust, the magazine's own ads, the offers a screen made once).
+//  - screen: what a screen shows between its openings, redrawn or reset by the rules that use it.
 struct GameState {
-    // Career and identity
+    // ---- career
     std::string playerName;
     std::string teamName;  // at most 22 characters
     int difficulty = 1;
     bool cheated = false;
-    int completedLevels = 0;
-    std::vector<std::string> successLog{"Alku,Divisioona 5"};
+    int completedLevels = 0;  // not saved
+    std::vector<std::string> successLog{"Alku,Divisioona 5"};  // not saved
 
-    // Economy
     std::int32_t money = 4000;
     std::int32_t loanDebt = 0;
     std::string sponsorContribution = "0";
@@ -260,7 +265,6 @@ struct GameState {
     DivisionLeague league;
     Series series;
 
-    // Results and score
     std::int32_t racesWon = 0;
     std::int32_t racesLost = 0;
     std::int32_t careerScore = 0;
@@ -272,11 +276,6 @@ struct GameState {
     std::vector<std::string> partsStore;
     PartsOffered partsOffered;
     Accessories accessories;
-    ShopCopy shop;
-    MagazineAds magazineAds;
-
-    // The quarter-mile strip and the race on it.
-    StripRace strip;
 
     Trophies trophies;
     WorldCup worldCup;
@@ -288,12 +287,31 @@ struct GameState {
     bool sabotagePending = false;
     bool sabotageButtonEnabled = true;
 
+    // ---- career: the parts shop
+
+    // ---- career: machining and adjustments
+
+    // ---- career: sponsors, fuel, betting and the loan shark
+
+    // ---- career: the long race
+
+    // ---- career: knockout competitions
+
+    // ---- program run
+    // The player's ads in the magazine's classified list.
+    MagazineAds magazineAds;
     // Which catalogue cars the car shop shows, by catalogue position. It is kept between visits:
     // the shop only ever switches the cars its rules name, and codes unlock cars for good. Empty
     // until the shop's rules first run: the shop's own designed choice stands until then.
     std::optional<std::bitset<kCatalogueSize>> shopShown;
+    SoundSettings sound;  // the settings file's two switches
 
-    SoundSettings sound;
+    // ---- screen
+    // The car shop's copy of the owned car while the shop is open.
+    ShopCopy shop;
+    // The quarter-mile strip and the race on it (its records and the broken-exhaust marker last
+    // for the program run).
+    StripRace strip;
 };
 
 inline constexpr std::size_t kTeamNameMaxLength = 22;
