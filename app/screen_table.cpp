@@ -8,6 +8,8 @@
 #include "cars/car_shop_screen.h"
 #include "competitions/league_table_screen.h"
 #include "racing/strip_screen.h"
+#include "tuning/adjustments_screen.h"
+#include "tuning/machining_screen.h"
 #include "tuning/magazine_screen.h"
 
 namespace vimmari {
@@ -30,6 +32,10 @@ std::span<const ScreenRow> screenTable() {
         ScreenRow{ScreenId::carShop, "Kauppa", ScreenKind::full, kFull, make<CarShopScreen>},
         ScreenRow{ScreenId::statusPanel, "talli2", ScreenKind::panel,
                   QRect(QPoint(2800, 1000), StatusPanel::kTwips), make<StatusPanel>},
+        ScreenRow{ScreenId::machining, "työstö", ScreenKind::panel,
+                  QRect(QPoint(2800, 1000), MachiningScreen::kTwips), make<MachiningScreen>},
+        ScreenRow{ScreenId::adjustments, "Säädöt", ScreenKind::panel,
+                  QRect(QPoint(2800, 1000), AdjustmentsScreen::kTwips), make<AdjustmentsScreen>},
         ScreenRow{ScreenId::leagueTable, "Taulukko", ScreenKind::panel,
                   QRect(QPoint(2800, 1000), LeagueTableScreen::kTwips), make<LeagueTableScreen>},
         ScreenRow{ScreenId::magazine, "Lehti", ScreenKind::panel,

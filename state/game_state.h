@@ -115,7 +115,8 @@ struct Machining {
     MachiningFlag putsari;      // free-flow air filter; always clickable
     MachiningFlag männät;       // forged pistons
     MachiningFlag ahto;         // wastegate adjustment
-    MachiningFlag Välitys;      // gearbox adjustment; not tied to the car
+    // The gearbox adjustment is not tied to the car: on offer from the start until bought.
+    MachiningFlag Välitys{false, true};
     MachiningFlag ilokaasu;     // nitrous system; not tied to the car
 };
 
@@ -250,7 +251,7 @@ struct GameState {
     std::string teamName;  // at most 22 characters
     int difficulty = 1;
     bool cheated = false;
-    int completedLevels = 0;  // not saved
+    int completedLevels = 0;                                   // not saved
     std::vector<std::string> successLog{"Alku,Divisioona 5"};  // not saved
 
     std::int32_t money = 4000;
@@ -290,6 +291,12 @@ struct GameState {
     // ---- career: the parts shop
 
     // ---- career: machining and adjustments
+    // The boost slider's position. Its label is `adjustments.boost`, which stays 0 while the
+    // wastegate adjustment is missing, wherever the slider was put.
+    int boostSlider = 0;
+    // A fixed-height chassis kit locks both clearance sliders when the adjustments open; only the
+    // adjustable kit unlocks them, so they stay locked after the kit is taken off.
+    bool clearanceLocked = false;
 
     // ---- career: sponsors, fuel, betting and the loan shark
 

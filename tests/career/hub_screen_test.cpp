@@ -55,13 +55,14 @@ TEST_F(HubScreenTest, ShowsMoneyAndDateAndOnlyTheMenuButtonsThatWork) {
     EXPECT_EQ(get<QWidget>("Command1")->toolTip(), "Paikallinen autoliike.");
     EXPECT_EQ(get<QWidget>("Command12")->toolTip(), "Pistetilasto kauden kisoista");
     // The shown buttons keep the column's order without gaps.
-    const int top1 = get<QWidget>("Command1")->y();
-    const int top7 = get<QWidget>("Command7")->y();
-    const int top12 = get<QWidget>("Command12")->y();
-    const int top5 = get<QWidget>("Command5")->y();
-    EXPECT_LT(top1, top7);
-    EXPECT_NEAR(top12 - top7, top7 - top1, 1);
-    EXPECT_NEAR(top5 - top12, top7 - top1, 1);
+    const char* column[] = {"Command1", "Command3",  "Command26",
+                            "Command7", "Command12", "Command5"};
+    const int pitch = get<QWidget>("Command3")->y() - get<QWidget>("Command1")->y();
+    EXPECT_GT(pitch, 0);
+    for (std::size_t i = 1; i < std::size(column); ++i) {
+        EXPECT_NEAR(get<QWidget>(column[i])->y() - get<QWidget>(column[i - 1])->y(), pitch, 1)
+            << column[i];
+    }
     EXPECT_EQ(get<QWidget>("Command5")->toolTip(), "Varttimailin kilpailu");
     EXPECT_TRUE(get<QWidget>("Lopeta")->isVisible());
     for (const char* later : {"Command22", "Command2", "Command23", "Cuppi", "Visa"}) {

@@ -20,6 +20,7 @@ void makePictures(const QDir& root) {
     makeStripInstruments(tie);
     makeStripProps(tie);
     makeStickers(subFolder(kuvat, QStringLiteral("tarrat")));
+    makeTuningPictures(subFolder(kuvat, QString::fromUtf8("säätö")));
 }
 
 }  // namespace make_assets

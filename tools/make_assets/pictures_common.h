@@ -34,6 +34,8 @@ void makeCursor(const QDir& kuvat);  // the hub's mouse pointer
 void makeStripInstruments(const QDir& tie);
 void makeStripProps(const QDir& tie);
 void makeStickers(const QDir& tarrat);
+// The adjustments screen: the car's side view in layers, the tyres by pressure, the distributor.
+void makeTuningPictures(const QDir& saato);
 
 // xorshift64*: a small fixed-seed generator, never the clock.
 class Rng {
