@@ -5,6 +5,9 @@
 
 #include "tools/make_assets/pictures_common.h"
 
+#include <QPolygonF>
+
+#include <algorithm>
 #include <cmath>
 
 namespace make_assets::pictures {
@@ -269,11 +272,19 @@ QImage pressureTyre(double squash) {
     const QPointF c(65, 70);
     const double r = 52;
     const double ground = c.y() + r - squash;
+    // The lower half of the circle spreads sideways and its bottom is pressed flat on the floor.
+    QPolygonF outline;
+    for (int degrees = 0; degrees < 360; degrees += 2) {
+        const double a = degrees * M_PI / 180.0;
+        const double down = std::max(0.0, std::sin(a));
+        QPointF at(c.x() + std::cos(a) * r * (1 + squash / 26 * down * down),
+                   c.y() + std::sin(a) * r);
+        at.setY(std::min(at.y(), ground));
+        outline << at;
+    }
     QPainterPath shape;
-    shape.addEllipse(c, r + squash * 0.35, r);
-    QPainterPath below;
-    below.addRect(QRectF(0, ground, 130, 150));
-    shape = shape.subtracted(below);
+    shape.addPolygon(outline);
+    shape.closeSubpath();
     // The floor, with a shadow under the contact patch.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 64, 70));
