@@ -13,6 +13,7 @@
 
 #include "base/sound.h"
 #include "state/car_model.h"
+#include "state/long_race_state.h"
 #include "state/part_slots.h"
 #include "state/strip_state.h"
 
@@ -250,7 +251,7 @@ struct GameState {
     std::string teamName;  // at most 22 characters
     int difficulty = 1;
     bool cheated = false;
-    int completedLevels = 0;  // not saved
+    int completedLevels = 0;                                   // not saved
     std::vector<std::string> successLog{"Alku,Divisioona 5"};  // not saved
 
     std::int32_t money = 4000;
@@ -294,6 +295,9 @@ struct GameState {
     // ---- career: sponsors, fuel, betting and the loan shark
 
     // ---- career: the long race
+    // The long-race screen and the race on it; its records last for the run of the program. The
+    // series it belongs to, with the next opponent, is `series`.
+    LongRace longRace;
 
     // ---- career: knockout competitions
 

@@ -34,6 +34,8 @@ void makeCursor(const QDir& kuvat);  // the hub's mouse pointer
 void makeStripInstruments(const QDir& tie);
 void makeStripProps(const QDir& tie);
 void makeStickers(const QDir& tarrat);
+// The long race: the road's nine frames, the landscape, the start lamps and the board's frame.
+void makeLongRace(const QDir& pitka);
 
 // xorshift64*: a small fixed-seed generator, never the clock.
 class Rng {
