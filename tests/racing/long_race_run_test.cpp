@@ -168,8 +168,18 @@ TEST_F(LongRaceRunTest, TheOpponentMovesByTheDifferenceOfTheSpeeds) {
         int vauhti2;
         double move;
     };
-    const Case cases[] = {{100, 80, -4}, {80, 100, 4},    {100, 40, -21},
-                          {100, 100, 0}, {30, 100, 24.5}, {142.5, 100, -8.5}};
+    const Case cases[] = {
+        {100, 80, -4},
+        {80, 100, 4},
+        {100, 40, -21},
+        {100, 100, 0},
+        {30, 100, 24.5},
+        {142.5, 100, -8.5},
+        // On the steps' edges: half, equal and double count only when strictly above.
+        {50, 100, 7.5},
+        {100, 50, -7.5},
+        {142.5, 142, -0.1},
+    };
     for (const Case& c : cases) {
         race().hp = 50;
         race().vauhti1 = Exact::of(c.vauhti1);

@@ -153,8 +153,8 @@ QImage landscape() {
     QPainter p(&image);
     prepare(p);
     Rng rng(1733);
-    // A ditch runs along each side of the road's picture.
-    for (double x : {540.0, 840.0}) {
+    // A ditch runs along each side of the road's picture (3600 to 8400 twips, 360 to 840 px).
+    for (double x : {355.0, 845.0}) {
         QLinearGradient g(x - 10, 0, x + 10, 0);
         g.setColorAt(0, QColor(0, 0, 0, 0));
         g.setColorAt(0.5, QColor(20, 40, 20, 120));
@@ -167,8 +167,9 @@ QImage landscape() {
     for (int i = 0; i < 6; ++i) {
         tree(p, QPointF(rng.range(862, 1190), rng.range(0, kH)), rng.range(18, 30), rng);
     }
+    // Between the dashboard and the road only the crowns' edges show.
     for (int i = 0; i < 8; ++i) {
-        tree(p, QPointF(rng.range(470, 530), rng.range(0, kH)), rng.range(20, 34), rng);
+        tree(p, QPointF(rng.range(336, 348), rng.range(0, kH)), rng.range(14, 22), rng);
     }
     p.end();
     addNoise(image, 2, 1734);
