@@ -96,8 +96,8 @@ struct MidRace {
         r.nitrousLeft = 900;
         r.opponentBody = vimmari::carByPicture("Picture12");
         r.opponentLogo = 4;
-        r.opponentSticker = {153.9, 504, 280, 186, true};
-        r.playerSticker = {153.9, 504, 280, 186, true};
+        r.opponentSticker = {188.4, 504, 196, 130.2, true};
+        r.playerSticker = {188.4, 504, 196, 130.2, true};
         state.fuelLevel = 0;
         state.car.tyreLife = 5;
     }

@@ -24,9 +24,14 @@ constexpr double kStickerHeight = 186;
 constexpr int kGreenTick = 4;
 constexpr int kFalseStartNewsChance = 5;
 
-// A sticker sits 0.27 of the body's width in and 0.6 of its length down.
+// A body's picture is half as wide as long, centred across its box. A sticker sits 0.27 of the
+// picture's width in and 0.6 of its length down, as on the strip, at the strip's size scaled to
+// the narrower picture.
 Box stickerOnBody() {
-    return Box{0.27 * kLongBodyWidth, 0.6 * kLongBodyLength, kStickerWidth, kStickerHeight, true};
+    constexpr double kPictureWidth = kLongBodyLength / 2.0;
+    constexpr double kScale = kPictureWidth / kBodyWidth;
+    return Box{(kLongBodyWidth - kPictureWidth) / 2 + 0.27 * kPictureWidth,
+               0.6 * kLongBodyLength, kStickerWidth * kScale, kStickerHeight * kScale, true};
 }
 
 int nitrousPushFor(int mixture) {

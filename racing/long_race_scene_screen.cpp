@@ -132,6 +132,16 @@ const QPixmap& LongRaceScene::base() {
         p.setBrush(QColor(24, 26, 30));
         p.drawRoundedRect(housing, 6, 6);
     }
+    // The boxes the dashboard's figures print in.
+    p.setPen(QPen(QColor(74, 79, 90), std::max(1.0, scale_ * 30)));
+    p.setBrush(QColor(5, 7, 10));
+    p.drawRoundedRect(QRectF(px(kMatkaTwips)).adjusted(1, 1, -1, -1), scale_ * 90, scale_ * 90);
+    p.setPen(QPen(QColor(74, 79, 90), 1));
+    for (const int top : kFigureTops) {
+        p.drawRoundedRect(QRectF(px(QRect(kFigureBoxLeft, top, kFigureBoxWidth, kFigureHeight)))
+                              .adjusted(0.5, 0.5, -0.5, -0.5),
+                          scale_ * 45, scale_ * 45);
+    }
     p.setPen(QPen(QColor(120, 180, 255, 160), 1));
     p.setBrush(QColor(0, 10, 30, 170));
     p.drawRoundedRect(QRectF(px(kLongNitrousTwips)).adjusted(-2, -2, 2, 2), 3, 3);

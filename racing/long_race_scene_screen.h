@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
 #include <string>
 
 // The code generator needs none of the rules, whose Finnish names it cannot read.
@@ -26,6 +27,12 @@ inline constexpr int kLanesLeft = 4800;
 inline constexpr QRect kDashboardTwips(300, 200, 3000, 8600);
 inline constexpr QRect kLampHousingTwips(450, 350, 2700, 1000);
 inline constexpr QRect kLongNitrousTwips(450, 6100, 2700, 220);
+// The distance's box and the five figures' boxes (rows from these tops), painted on the plate.
+inline constexpr QRect kMatkaTwips(450, 1860, 2700, 900);
+inline constexpr std::array<int, 5> kFigureTops = {2950, 3400, 3950, 4400, 4950};
+inline constexpr int kFigureBoxLeft = 2150;
+inline constexpr int kFigureBoxWidth = 1000;
+inline constexpr int kFigureHeight = 400;
 // The advertising board on the right verge: its Left and size; its Top is the race's.
 inline constexpr QRect kBoardTwips(8750, 0, 2500, 1400);
 

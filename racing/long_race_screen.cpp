@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QPalette>
 
 #include <optional>
 
@@ -19,9 +20,6 @@ constexpr QRect kAbortTwips(450, 7950, 2700, 600);
 constexpr QRect kResultTwips(QPoint(3000, 1500), LongRaceResultScreen::kTwips);
 constexpr int kFigureLeft = 450;
 constexpr int kFigureCaptionWidth = 1650;
-constexpr int kFigureBoxLeft = 2150;
-constexpr int kFigureBoxWidth = 1000;
-constexpr int kFigureHeight = 400;
 constexpr int kFrameMs = 16;
 
 // A race timer runs while the rules say so, at the interval they set; a running timer keeps its
@@ -39,6 +37,15 @@ void followTimer(QTimer& timer, bool running, int interval) {
     }
 }
 
+void showInYellow(QLabel* label) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 216, 0));
+    label->setPalette(palette);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+}
+
 }  // namespace
 
 LongRaceScreen::LongRaceScreen(const ui::Services& services, QWidget* parent)
@@ -49,12 +56,10 @@ LongRaceScreen::LongRaceScreen(const ui::Services& services, QWidget* parent)
     setWindowTitle(ui::qs(kLongRaceCaption));
     // The scene covers every pixel; nothing below needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Style sheets cannot name the Finnish object names; the figures take a class of their own.
-    setStyleSheet(
-        "QLabel { color: #d8dce6; background: transparent; }"
-        "QLabel[otsake=\"true\"] { color: #ffd800; font-weight: bold; }"
-        "QLineEdit { background: #05070a; color: #ffd800; border: 1px solid #4a4f5a;"
-        " border-radius: 3px; padding: 0px; font-weight: bold; }");
+    // The labels have no style sheet: the scene paints their boxes, and they only print.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, QColor(216, 220, 230));
+    setPalette(palette);
 
     // The road takes the keys; the scene below it paints it.
     tie_ = place(new QWidget, kLongRoadTwips);
@@ -62,24 +67,19 @@ LongRaceScreen::LongRaceScreen(const ui::Services& services, QWidget* parent)
     tie_->setFocusPolicy(Qt::StrongFocus);
     tie_->installEventFilter(this);
 
-    auto* matkaCaption = place(new QLabel("Matka"), QRect(450, 1480, 2700, 380), 11);
-    matkaCaption->setProperty("otsake", true);
-    matkaCaption->setAlignment(Qt::AlignCenter);
-    matka_ = place(new QLabel, QRect(450, 1860, 2700, 900), 32);
+    heading("Matka", QRect(450, 1480, 2700, 380), 11)->setAlignment(Qt::AlignCenter);
+    matka_ = place(new QLabel, kMatkaTwips, 32);
     matka_->setObjectName("matka");
     matka_->setAlignment(Qt::AlignCenter);
-    matka_->setStyleSheet(
-        "QLabel { color: #ffd800; background: #05070a; border: 2px solid #4a4f5a;"
-        " border-radius: 6px; font-weight: bold; }");
+    showInYellow(matka_);
 
-    vauhti1_ = figureBox("vauhti1", "Oma nopeus", 2950);
-    vauhti2_ = figureBox("vauhti2", "Vastustaja", 3400);
-    hp_ = figureBox("hp", "Oma teho hv", 3950);
-    hp2_ = figureBox("hp2", "Vastustaja hv", 4400);
-    maksu_ = figureBox("maksu", "Rasitus", 4950);
+    vauhti1_ = figureBox("vauhti1", "Oma nopeus", 0);
+    vauhti2_ = figureBox("vauhti2", "Vastustaja", 1);
+    hp_ = figureBox("hp", "Oma teho hv", 2);
+    hp2_ = figureBox("hp2", "Vastustaja hv", 3);
+    maksu_ = figureBox("maksu", "Rasitus", 4);
 
-    auto* ilokaasu = place(new QLabel("Ilokaasu"), QRect(450, 5650, 2700, 380), 10);
-    ilokaasu->setProperty("otsake", true);
+    heading("Ilokaasu", QRect(450, 5650, 2700, 380), 10);
     auto* help = place(new QLabel("Nuolet vasen ja oikea = ohjaus\nVälilyönti = lähtö\n"
                                   "Ctrl = ilokaasu"),
                        QRect(450, 6550, 2700, 1200), 8.25);
@@ -123,14 +123,20 @@ LongRaceScreen::LongRaceScreen(const ui::Services& services, QWidget* parent)
 
 LongRaceScreen::~LongRaceScreen() = default;
 
-QLineEdit* LongRaceScreen::figureBox(const char* objectName, const QString& caption, int top) {
+QLabel* LongRaceScreen::heading(const QString& text, QRect twips, double points) {
+    auto* label = place(new QLabel(text), twips, points);
+    showInYellow(label);
+    return label;
+}
+
+QLabel* LongRaceScreen::figureBox(const char* objectName, const QString& caption, int row) {
+    const int top = kFigureTops[static_cast<std::size_t>(row)];
     place(new QLabel(caption), QRect(kFigureLeft, top, kFigureCaptionWidth, kFigureHeight), 10);
-    auto* box =
-        place(new QLineEdit, QRect(kFigureBoxLeft, top, kFigureBoxWidth, kFigureHeight), 10);
+    auto* box = place(new QLabel, QRect(kFigureBoxLeft, top, kFigureBoxWidth, kFigureHeight), 10);
     box->setObjectName(QString::fromUtf8(objectName));
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setIndent(6);
+    showInYellow(box);
     return box;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -45,7 +44,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* figureBox(const char* objectName, const QString& caption, int top);
+    QLabel* heading(const QString& text, QRect twips, double points);
+    // A figure's caption and its box on row 0..4 of the dashboard.
+    QLabel* figureBox(const char* objectName, const QString& caption, int row);
     // After every call of the rules: the timers, the controls and, at most once a frame, the
     // picture and the figures follow the race.
     void follow();
@@ -57,11 +58,11 @@ private:
     std::unique_ptr<LongRaceScene> scene_;
     QWidget* tie_;
     QLabel* matka_;
-    QLineEdit* vauhti1_;
-    QLineEdit* vauhti2_;
-    QLineEdit* hp_;
-    QLineEdit* hp2_;
-    QLineEdit* maksu_;
+    QLabel* vauhti1_;
+    QLabel* vauhti2_;
+    QLabel* hp_;
+    QLabel* hp2_;
+    QLabel* maksu_;
     QPushButton* keskeyta_;
     LongRaceResultScreen* tulos_;
     QTimer timer1_;

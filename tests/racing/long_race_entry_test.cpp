@@ -211,14 +211,17 @@ TEST_F(LongRaceEntryTest, TheEntrySetsUpTheWholeRace) {
     EXPECT_EQ(r.strain, longRaceStrain(state));
     EXPECT_EQ(r.steerRate, 40 - 12);  // 1200 kg
 
-    // The stickers: logo 11 on the opponent, the sponsor's on the player, each 0.27 of the body's
-    // width in and 0.6 of its length down.
+    // The stickers: logo 11 on the opponent, the sponsor's on the player, each 0.27 of the car's
+    // width in (a car 420 wide in the middle of its 570) and 0.6 of its length down, at the
+    // strip's 280 x 186 for a 600-wide car made 420 wide.
     EXPECT_EQ(r.opponentLogo, 11);
     EXPECT_TRUE(r.opponentSticker.visible);
-    EXPECT_DOUBLE_EQ(r.opponentSticker.left, 0.27 * 570);
+    EXPECT_DOUBLE_EQ(r.opponentSticker.left, 75 + 0.27 * 420);
     EXPECT_DOUBLE_EQ(r.opponentSticker.top, 0.6 * 840);
+    EXPECT_DOUBLE_EQ(r.opponentSticker.width, 196);
+    EXPECT_DOUBLE_EQ(r.opponentSticker.height, 130.2);
     EXPECT_TRUE(r.playerSticker.visible);
-    EXPECT_DOUBLE_EQ(r.playerSticker.left, 0.27 * 570);
+    EXPECT_DOUBLE_EQ(r.playerSticker.left, 75 + 0.27 * 420);
 
     // The lamps wait at 600 + 10 x 150 ms; the run has not started.
     EXPECT_TRUE(r.lightsRunning);

@@ -121,9 +121,9 @@ TEST_F(LongRaceScreenTest, ARaceFromTheHubRunsToItsResultAndTheSeriesMovesOn) {
     EXPECT_EQ(pitka()->lightTimer()->timerType(), Qt::PreciseTimer);
     EXPECT_FALSE(pitka()->runTimer()->isActive());
     EXPECT_EQ(in<QLabel>(pitka(), "matka")->text(), "1000");
-    EXPECT_EQ(in<QLineEdit>(pitka(), "hp")->text(), QString::number(state.car.horsePower));
-    EXPECT_EQ(in<QLineEdit>(pitka(), "hp2")->text(), "55");  // the new career's first opponent
-    EXPECT_EQ(in<QLineEdit>(pitka(), "vauhti1")->text(), "0");
+    EXPECT_EQ(in<QLabel>(pitka(), "hp")->text(), QString::number(state.car.horsePower));
+    EXPECT_EQ(in<QLabel>(pitka(), "hp2")->text(), "55");  // the new career's first opponent
+    EXPECT_EQ(in<QLabel>(pitka(), "vauhti1")->text(), "0");
     Calendar expected = before;
     expected.advanceWeeks(2);
     EXPECT_EQ(state.calendar.week, expected.week);

@@ -37,24 +37,25 @@ QRgb rgb(double r, double g, double b) {
 QImage roadFrame(double shift) {
     QImage image = newOpaque(kRoadW, kRoadH);
     const Noise grass(1701), grassFine(1702), tar(1703), tarFine(1704), gravel(1705);
-    constexpr int kCells = kPeriod / 27;  // noise cells of 27 px, so the noise repeats with it
+    // Every noise repeats with the pattern: its cells divide the period exactly.
+    constexpr int kCells = kPeriod / 27;
     shadePixels(image, image.rect(), [&](int x, int y) {
         const double v = y + shift;
         if (x < kTarLeft - kGravel || x >= kTarRight + kGravel) {
             // Verges of rough grass, darker in the mown edge's stripes.
             const double big = grass.fbm(x / 27.0, v / 27.0, 4, 0, kCells);
-            const double f = grassFine.at(x / 1.7, v / 1.7, 0, kPeriod * 10 / 17);
+            const double f = grassFine.at(x / 1.8, v / 1.8, 0, kPeriod * 10 / 18);
             const double band = std::fmod(v, kPeriod) < kPeriod / 2.0 ? 1.0 : 0.9;
             const double k = band * (0.78 + 0.4 * big) * (0.9 + 0.2 * f);
             return rgb(58 * k, 126 * k, 44 * k);
         }
         if (x < kTarLeft || x >= kTarRight) {
-            const double n = gravel.at(x / 1.4, v / 1.4, 0, kPeriod * 10 / 14);
+            const double n = gravel.at(x / 1.5, v / 1.5, 0, kPeriod * 10 / 15);
             const double g = 128 + (n - 0.5) * 70;
             return rgb(g + 8, g + 2, g - 10);
         }
         const double big = tar.fbm(x / 27.0, v / 27.0, 4, 0, kCells);
-        const double f = tarFine.at(x / 1.3, v / 1.3, 0, kPeriod * 10 / 13);
+        const double f = tarFine.at(x / 1.35, v / 1.35, 0, kPeriod * 100 / 135);
         double t = 84 + (big - 0.5) * 22 + (f - 0.5) * 26;
         // The worn wheel tracks of everyday traffic.
         for (double track : {190.0, 250.0, 345.0, 405.0}) {
