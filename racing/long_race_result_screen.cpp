@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/fit_label.h"
 #include "ui/pictures.h"
 
 namespace vimmari {
@@ -86,7 +87,14 @@ LongRaceResultScreen::LongRaceResultScreen(ui::Services services, QWidget* paren
     };
     place(boldLabel("Kilpailun lopputulos"), QRect(300, 120, 5400, 460), 15)
         ->setObjectName("Label1");
-    voittaja_ = place(boldLabel(ui::qs(kUndecidedCaption)), QRect(300, 800, 5400, 560), 16);
+    // A long team name makes a long caption; it is set smaller until it shows whole.
+    voittaja_ = place(new ui::FitLabel, QRect(300, 800, 5400, 560), 16);
+    {
+        QFont bold = voittaja_->font();
+        bold.setBold(true);
+        voittaja_->setFont(bold);
+        voittaja_->setAlignment(Qt::AlignCenter);
+    }
     voittaja_->setObjectName("Voittaja");
 
     place(new QFrame, QRect(300, 1450, 5400, 3400))->setObjectName("kortti");
@@ -168,7 +176,7 @@ void LongRaceResultScreen::showEvent(QShowEvent* event) {
 
 void LongRaceResultScreen::showResult() {
     const LongRace& r = s_.state.longRace;
-    voittaja_->setText(ui::qs(r.caption));
+    voittaja_->setFittedText(ui::qs(r.caption));
     const char* colour = r.captionColour == CaptionColour::green ? "#46e85a"
                          : r.captionColour == CaptionColour::red ? "#ff4b3a"
                                                                  : "#ffffff";

@@ -14,6 +14,10 @@
 #include "ui/panel.h"
 #include "ui/services.h"
 
+namespace ui {
+class FitLabel;
+}
+
 namespace vimmari {
 
 // The long race's result panel: the outcome caption, the time, top speed, reaction and prize of
@@ -50,7 +54,7 @@ private:
     void layOutBoxes();
 
     ui::Services s_;
-    QLabel* voittaja_;
+    ui::FitLabel* voittaja_;
     std::vector<Figure> figures_;
     QLabel* mk_;
     QLineEdit* loppuaika_;

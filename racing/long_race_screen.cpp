@@ -104,6 +104,7 @@ LongRaceScreen::LongRaceScreen(const ui::Services& services, QWidget* parent)
     tulos_ = place(new LongRaceResultScreen(s_), kResultTwips);
     tulos_->hide();
     connect(tulos_, &LongRaceResultScreen::closeClicked, this, &LongRaceScreen::closeResult);
+    tulos_->closeButton()->installEventFilter(this);
 
     timer2_.setObjectName("Timer2");
     timer1_.setObjectName("Timer1");
@@ -172,6 +173,19 @@ void LongRaceScreen::runTick() {
 }
 
 bool LongRaceScreen::eventFilter(QObject* watched, QEvent* event) {
+    // While the result shows, the keys are its own wherever the focus is: a fresh Return, Enter
+    // or Space closes it, and nothing else (a held arrow's repeats) moves the focus off its
+    // button.
+    if (tulos_->isVisible() && event->type() == QEvent::KeyPress &&
+        (watched == tie_ || watched == tulos_->closeButton())) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const int key = press->key();
+        if (!press->isAutoRepeat() &&
+            (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+            closeResult();
+        }
+        return true;
+    }
     if (watched == tie_ && event->type() == QEvent::KeyPress) {
         const auto* press = static_cast<QKeyEvent*>(event);
         std::optional<LongRaceKey> key;

@@ -261,6 +261,47 @@ TEST_F(LongRaceScreenTest, TheResultPanelPrintsEveryLabelLetterForLetter) {
     EXPECT_EQ(tulos()->closeButton()->objectName(), "Command1");
 }
 
+// A held arrow's repeats and any other key leave the result where it is; a fresh Return, Enter or
+// Space closes it.
+TEST_F(LongRaceScreenTest, TheResultClosesFromTheKeyboardWhateverCameBefore) {
+    startCareer(true);
+    for (Qt::Key closing : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        enterRace();
+        ASSERT_TRUE(pitka()->isVisible());
+        lightTicks(2);
+        key(Qt::Key_Space);  // a false start ends the race at once
+        ASSERT_TRUE(tulos()->isVisible());
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab}) {
+            QKeyEvent repeat(QEvent::KeyPress, k, Qt::NoModifier, QString(), k == Qt::Key_Right);
+            QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+        }
+        QKeyEvent repeatedSpace(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+        QApplication::sendEvent(QApplication::focusWidget(), &repeatedSpace);
+        ASSERT_TRUE(tulos()->isVisible()) << "a held key closed the result";
+        EXPECT_EQ(QApplication::focusWidget(), tulos()->closeButton());
+        QKeyEvent press(QEvent::KeyPress, closing, Qt::NoModifier);
+        scripted([&] { QApplication::sendEvent(QApplication::focusWidget(), &press); });
+        EXPECT_FALSE(pitka()->isVisible()) << closing;
+        EXPECT_TRUE(hub()->isVisible()) << closing;
+    }
+}
+
+// The winner's caption with the longest team name fits the result panel at every size.
+TEST_F(LongRaceScreenTest, TheLongestWinnerCaptionShowsWhole) {
+    state.teamName = std::string(kTeamNameMaxLength, 'W');
+    state.longRace.caption = "Voittaja : " + state.teamName;
+    for (QSize window : {QSize(800, 600), QSize(1280, 960), QSize(1440, 1080)}) {
+        surface.resize(window);
+        tulos()->showResult();
+        tulos()->show();
+        auto* caption = in<QLabel>(tulos(), "Voittaja");
+        EXPECT_EQ(caption->text().toStdString(), state.longRace.caption);
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()),
+                  caption->contentsRect().width())
+            << window.width();
+    }
+}
+
 // The board's face shows the ad's background, and the bodies stand where their boxes say.
 TEST_F(LongRaceScreenTest, TheBoardAndTheBodiesArePaintedWhereTheRaceHasThem) {
     startCareer(true);
