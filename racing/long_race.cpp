@@ -30,8 +30,8 @@ constexpr int kFalseStartNewsChance = 5;
 Box stickerOnBody() {
     constexpr double kPictureWidth = kLongBodyLength / 2.0;
     constexpr double kScale = kPictureWidth / kBodyWidth;
-    return Box{(kLongBodyWidth - kPictureWidth) / 2 + 0.27 * kPictureWidth,
-               0.6 * kLongBodyLength, kStickerWidth * kScale, kStickerHeight * kScale, true};
+    return Box{(kLongBodyWidth - kPictureWidth) / 2 + 0.27 * kPictureWidth, 0.6 * kLongBodyLength,
+               kStickerWidth * kScale, kStickerHeight * kScale, true};
 }
 
 int nitrousPushFor(int mixture) {
