@@ -14,6 +14,7 @@
 #include "base/sound.h"
 #include "state/car_model.h"
 #include "state/part_slots.h"
+#include "state/parts_shop_state.h"
 #include "state/strip_state.h"
 
 namespace vimmari {
@@ -250,7 +251,7 @@ struct GameState {
     std::string teamName;  // at most 22 characters
     int difficulty = 1;
     bool cheated = false;
-    int completedLevels = 0;  // not saved
+    int completedLevels = 0;                                   // not saved
     std::vector<std::string> successLog{"Alku,Divisioona 5"};  // not saved
 
     std::int32_t money = 4000;
@@ -288,6 +289,8 @@ struct GameState {
     bool sabotageButtonEnabled = true;
 
     // ---- career: the parts shop
+    // A tubular header set is fitted. Set only by the parts shop, not saved: false after loading.
+    bool headersFitted = false;
 
     // ---- career: machining and adjustments
 
@@ -305,10 +308,14 @@ struct GameState {
     // until the shop's rules first run: the shop's own designed choice stands until then.
     std::optional<std::bitset<kCatalogueSize>> shopShown;
     SoundSettings sound;  // the settings file's two switches
+    // The parts shop's "Autom. asennus ja irrotus": off when the program starts, never saved.
+    bool automaticInstall = false;
 
     // ---- screen
     // The car shop's copy of the owned car while the shop is open.
     ShopCopy shop;
+    // The parts shop's pick and its price.
+    PartsShopSelection partsShop;
     // The quarter-mile strip and the race on it (its records and the broken-exhaust marker last
     // for the program run).
     StripRace strip;
