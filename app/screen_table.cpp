@@ -9,6 +9,7 @@
 #include "competitions/league_table_screen.h"
 #include "racing/strip_screen.h"
 #include "tuning/magazine_screen.h"
+#include "tuning/parts_shop_screen.h"
 
 namespace vimmari {
 
@@ -35,6 +36,8 @@ std::span<const ScreenRow> screenTable() {
         ScreenRow{ScreenId::magazine, "Lehti", ScreenKind::panel,
                   QRect(QPoint(3000, 1100), MagazineScreen::kTwips), make<MagazineScreen>},
         ScreenRow{ScreenId::strip, "tie", ScreenKind::full, kFull, make<StripScreen>},
+        ScreenRow{ScreenId::partsShop, "Tekniikka", ScreenKind::panel,
+                  QRect(QPoint(2600, 1000), PartsShopScreen::kTwips), make<PartsShopScreen>},
     };
     return rows;
 }

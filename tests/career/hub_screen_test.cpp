@@ -54,17 +54,21 @@ TEST_F(HubScreenTest, ShowsMoneyAndDateAndOnlyTheMenuButtonsThatWork) {
     EXPECT_EQ(get<QWidget>("Command7")->toolTip(), "Tilanne katsaus tallin puolelle.");
     EXPECT_EQ(get<QWidget>("Command1")->toolTip(), "Paikallinen autoliike.");
     EXPECT_EQ(get<QWidget>("Command12")->toolTip(), "Pistetilasto kauden kisoista");
+    EXPECT_TRUE(get<QWidget>("Command2")->isVisible());
+    EXPECT_EQ(get<QWidget>("Command2")->toolTip(), "Tilaa uutta tekniikkaa autoosi");
     // The shown buttons keep the column's order without gaps.
     const int top1 = get<QWidget>("Command1")->y();
+    const int top2 = get<QWidget>("Command2")->y();
     const int top7 = get<QWidget>("Command7")->y();
     const int top12 = get<QWidget>("Command12")->y();
     const int top5 = get<QWidget>("Command5")->y();
-    EXPECT_LT(top1, top7);
-    EXPECT_NEAR(top12 - top7, top7 - top1, 1);
-    EXPECT_NEAR(top5 - top12, top7 - top1, 1);
+    EXPECT_LT(top1, top2);
+    EXPECT_NEAR(top7 - top2, top2 - top1, 1);
+    EXPECT_NEAR(top12 - top7, top2 - top1, 1);
+    EXPECT_NEAR(top5 - top12, top2 - top1, 1);
     EXPECT_EQ(get<QWidget>("Command5")->toolTip(), "Varttimailin kilpailu");
     EXPECT_TRUE(get<QWidget>("Lopeta")->isVisible());
-    for (const char* later : {"Command22", "Command2", "Command23", "Cuppi", "Visa"}) {
+    for (const char* later : {"Command22", "Command23", "Cuppi", "Visa"}) {
         EXPECT_FALSE(get<QWidget>(later)->isVisible()) << later;
     }
 }

@@ -34,6 +34,8 @@ void makeCursor(const QDir& kuvat);  // the hub's mouse pointer
 void makeStripInstruments(const QDir& tie);
 void makeStripProps(const QDir& tie);
 void makeStickers(const QDir& tarrat);
+// The parts shop: one picture for each kind of part, and a parcel for the accessories.
+void makeParts(const QDir& osat);
 
 // xorshift64*: a small fixed-seed generator, never the clock.
 class Rng {
