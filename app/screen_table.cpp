@@ -37,7 +37,7 @@ std::span<const ScreenRow> screenTable() {
                   QRect(QPoint(3000, 1100), MagazineScreen::kTwips), make<MagazineScreen>},
         ScreenRow{ScreenId::strip, "tie", ScreenKind::full, kFull, make<StripScreen>},
         ScreenRow{ScreenId::partsShop, "Tekniikka", ScreenKind::panel,
-                  QRect(QPoint(2600, 1000), PartsShopScreen::kTwips), make<PartsShopScreen>},
+                  QRect(QPoint(2800, 1000), PartsShopScreen::kTwips), make<PartsShopScreen>},
     };
     return rows;
 }

@@ -3,13 +3,13 @@
 #include <QAbstractItemView>
 #include <QFontMetricsF>
 #include <QIntValidator>
-#include <QPainter>
-#include <QStyledItemDelegate>
+#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
 
 #include "ui/check_box.h"
+#include "ui/priced_combo_box.h"
 
 namespace vimmari {
 
@@ -25,8 +25,8 @@ constexpr int kRowHeight = 400;
 constexpr int kRowGap = 40;
 constexpr int kColumnGap = 120;
 // The widths of the four columns; each is centred under its word of the header.
-constexpr std::array<int, 4> kColumnWidths = {2250, 1900, 2050, 2400};
-constexpr double kListPoints = 8.5;
+constexpr std::array<int, 4> kColumnWidths = {2250, 1800, 2050, 2300};
+constexpr double kListPoints = 8.25;
 constexpr double kButtonPoints = 9.5;
 
 // Style sheets cannot name the Finnish object names, so the controls carry a role of their own.
@@ -61,58 +61,10 @@ constexpr const char* kStyle =
     " stop:1 #2352b0); }"
     "QPushButton[role=\"close\"]:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
     " stop:0 #b4d6ff, stop:0.5 #6ea0f4, stop:1 #3166c8); }"
-    "QWidget[role=\"blocker\"] { background: rgba(0, 0, 0, 110); }"
+    "QLabel[role=\"blocker\"] { background: rgba(0, 0, 0, 110); }"
     "QFrame[role=\"box\"] { background: #14284a; border: 2px solid #ffe680;"
     " border-radius: 8px; }"
     "QLineEdit { background: white; color: black; border: 1px solid #5a7ab0; }";
-
-// The price shown beside each part in a for-sale list's drop-down, so that the player can plan
-// a purchase before picking.
-class PriceDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
-        const QVariant price = index.data(Qt::UserRole);
-        if (!price.isValid()) {
-            return;
-        }
-        painter->save();
-        painter->setFont(option.font);
-        painter->setPen(option.state & QStyle::State_Selected ? QColor(40, 40, 40)
-                                                              : QColor(70, 100, 150));
-        painter->drawText(option.rect.adjusted(0, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
-                          QString("%1 mk").arg(price.toInt()));
-        painter->restore();
-    }
-};
-
-// A for-sale list that shows its caption until a part is picked, and whose drop-down is wide
-// enough for its longest part and its price.
-class ForSaleCombo : public QComboBox {
-public:
-    explicit ForSaleCombo(QWidget* parent = nullptr) : QComboBox(parent) {
-        setItemDelegate(new PriceDelegate(this));
-    }
-
-    void showPopup() override {
-        // The drop-down is a window of its own: it takes the list's scaled text.
-        view()->setFont(font());
-        const QFontMetrics metrics(font());
-        int widest = width();
-        for (int i = 0; i < count(); ++i) {
-            const QString price = QString("%1 mk").arg(itemData(i).toInt());
-            widest = std::max(widest, metrics.horizontalAdvance(itemText(i)) +
-                                          metrics.horizontalAdvance(price) +
-                                          4 * metrics.averageCharWidth());
-        }
-        QComboBox::showPopup();
-        QWidget* popup = view()->window();
-        popup->resize(std::max(popup->width(), widest), popup->height());
-    }
-};
 
 // The header's size that spans the panel, and the centre of each of its four words, in twips.
 struct HeaderLayout {
@@ -208,8 +160,8 @@ void PartsShopScreen::buildColumns() {
         fitted_[index] = label;
 
         auto* combo =
-            place(new ForSaleCombo, QRect(saleLeft, top, kColumnWidths[1], kRowHeight - kRowGap),
-                  kListPoints);
+            place(new ui::PricedComboBox,
+                  QRect(saleLeft, top, kColumnWidths[1], kRowHeight - kRowGap), kListPoints);
         combo->setObjectName(ui::qs(info.forSaleList));
         combo->setPlaceholderText(ui::qs(info.caption));
         combo->setFocusPolicy(Qt::NoFocus);
@@ -325,10 +277,12 @@ void PartsShopScreen::buildButtons() {
 }
 
 void PartsShopScreen::buildPriceBox() {
-    // While the asking price is asked, the rest of the shop waits under a shade.
-    blocker_ = place(new QWidget, QRect(QPoint(0, 0), kTwips));
-    blocker_->setProperty("role", "blocker");
-    blocker_->setAttribute(Qt::WA_StyledBackground);
+    // While the asking price is asked, the rest of the shop waits under a shade. A click on the
+    // shade, or Escape, puts the part back unlisted.
+    auto* shade = place(new ui::ClickLabel, QRect(QPoint(0, 0), kTwips));
+    shade->setProperty("role", "blocker");
+    connect(shade, &ui::ClickLabel::clicked, this, &PartsShopScreen::closePriceBox);
+    blocker_ = shade;
     blocker_->hide();
 
     const QSize size(3800, 2200);
@@ -357,6 +311,9 @@ void PartsShopScreen::buildPriceBox() {
         after(closes);
     });
     connect(hinnalla_, &QLineEdit::returnPressed, valmis, &QPushButton::click);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), kysymys_);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &PartsShopScreen::closePriceBox);
     kysymys_->hide();
 }
 

@@ -28,7 +28,7 @@ class PartsShopScreen : public ui::Screen {
     Q_OBJECT
 
 public:
-    static constexpr QSize kTwips{9300, 7900};
+    static constexpr QSize kTwips{9100, 7900};
 
     explicit PartsShopScreen(const ui::Services& services, QWidget* parent = nullptr);
 

@@ -116,7 +116,7 @@ protected:
 TEST_F(PartsShopCareerTest, PartsFromTheStartingMoneyWinTheRaceTheStockCarLost) {
     startCareer();
     EXPECT_EQ(horsePower(), "50");
-    EXPECT_FALSE(race()) << "the stock tyres give no grip to launch on: the Suzuki crawls";
+    EXPECT_FALSE(race()) << "on its stock parts the Suzuki never gathers speed: it crawls";
     EXPECT_EQ(state.car.parts.camshaft, "vakio nokka") << "nothing broke";
 
     in<QAbstractButton>(hub(), "Command2")->click();

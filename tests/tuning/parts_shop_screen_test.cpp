@@ -27,7 +27,7 @@ protected:
     PartsShopScreenTest() {
         state = testing::kadettCareer();
         shop = std::make_unique<PartsShopScreen>(services);
-        shop->resize(620, 527);
+        shop->resize(607, 527);
         shop->show();
     }
     template <class W>
@@ -210,6 +210,21 @@ TEST_F(PartsShopScreenTest, ListsAPartAtAnAskingPriceTheMagazineTakes) {
     EXPECT_TRUE(stock().isEmpty());
 }
 
+TEST_F(PartsShopScreenTest, TheAskingPriceBoxIsLeftWithoutListingByAClickBesideIt) {
+    state.partsStore = {"4-v"};
+    ASSERT_TRUE(shop->open());
+    clickStockRow(0);
+    click("Command6");
+    ASSERT_TRUE(get<QWidget>("Kysymys")->isVisible());
+    QWidget* beside = shop->childAt(QPoint(20, 20));  // what lies under the mouse there
+    ASSERT_NE(beside, nullptr);
+    QTest::mouseClick(beside, Qt::LeftButton, {}, beside->mapFrom(shop.get(), QPoint(20, 20)));
+    EXPECT_FALSE(get<QWidget>("Kysymys")->isVisible());
+    EXPECT_EQ(stock(), QStringList{"4-v"});
+    EXPECT_TRUE(state.magazineAds.parts.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(PartsShopScreenTest, ShowsTheHiFiSetWhileItIsFitted) {
     state.accessories.stereo = "Auto hi-fi laitteet";
     ASSERT_TRUE(shop->open());
@@ -244,7 +259,7 @@ TEST_F(PartsShopScreenTest, EveryTextFitsAtEveryWindowSize) {
     ASSERT_TRUE(shop->open());
     // The panel's width on windows of 800 × 600, 1024 × 768, 1280 × 960 and 1920 × 1080 (the
     // surface is letterboxed).
-    for (const int width : {620, 793, 992, 1116}) {
+    for (const int width : {607, 777, 971, 1092}) {
         shop->resize(width,
                      width * PartsShopScreen::kTwips.height() / PartsShopScreen::kTwips.width());
         for (QLabel* label : shop->findChildren<QLabel*>()) {

@@ -199,30 +199,24 @@ void rearAxle(QPainter& p) {
 }
 
 void turbo(QPainter& p) {
-    // The compressor's snail shell: a spiral growing round the wheel.
+    // The compressor housing: a snail shell whose outlet runs off tangentially at the top.
+    const QPointF c(112, 140);
     QPainterPath shell;
-    const QPointF c(120, 136);
-    for (int i = 0; i <= 72; ++i) {
-        const double a = i * 2 * M_PI / 64;
-        const double r = 52 + i * 0.75;
-        const QPointF pt = c + QPointF(r * std::cos(a), r * std::sin(a));
-        if (i == 0) {
-            shell.moveTo(pt);
-        } else {
-            shell.lineTo(pt);
-        }
-    }
-    shell.lineTo(c + QPointF(150, -20));
-    shell.lineTo(c + QPointF(150, 40));
-    shell.closeSubpath();
-    metalPath(p, shell, kAlloy);
+    shell.addEllipse(c, 78, 78);
+    QPainterPath outlet;
+    outlet.addRoundedRect(QRectF(c.x(), c.y() - 78, 128, 46), 8, 8);
+    metalPath(p, shell.united(outlet), kAlloy);
+    metalRect(p, QRectF(c.x() + 112, c.y() - 84, 18, 58), kSteel, 4);  // the outlet's flange
+    p.setPen(QPen(kAlloy.darker(150), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(c.x() - 64, c.y() - 64, 128, 128), 90 * 16, 270 * 16);
     disc(p, c, 50, kAlloy.darker(110));
-    disc(p, c, 32, QColor(40, 40, 46));
+    disc(p, c, 34, QColor(40, 40, 46));
     p.setPen(QPen(kAlloy.lighter(120), 3));
     for (int i = 0; i < 10; ++i) {  // the compressor wheel's blades
         const double a = i * M_PI / 5;
         p.drawLine(c + QPointF(6 * std::cos(a), 6 * std::sin(a)),
-                   c + QPointF(30 * std::cos(a + 0.5), 30 * std::sin(a + 0.5)));
+                   c + QPointF(31 * std::cos(a + 0.5), 31 * std::sin(a + 0.5)));
     }
     disc(p, c, 7, kSteel);
 }
