@@ -21,6 +21,7 @@ void makePictures(const QDir& root) {
     makeStripProps(tie);
     makeStickers(subFolder(kuvat, QStringLiteral("tarrat")));
     makeLongRace(subFolder(kuvat, QStringLiteral("pitkä")));
+    makeParts(subFolder(kuvat, QStringLiteral("osat")));
 }
 
 }  // namespace make_assets

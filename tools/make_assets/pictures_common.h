@@ -36,6 +36,8 @@ void makeStripProps(const QDir& tie);
 void makeStickers(const QDir& tarrat);
 // The long race: the road's nine frames, the landscape, the start lamps and the board's frame.
 void makeLongRace(const QDir& pitka);
+// The parts shop: one picture for each kind of part, and a parcel for the accessories.
+void makeParts(const QDir& osat);
 
 // xorshift64*: a small fixed-seed generator, never the clock.
 class Rng {
