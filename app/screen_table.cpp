@@ -7,10 +7,12 @@
 #include "career/status_panel_screen.h"
 #include "cars/car_shop_screen.h"
 #include "competitions/league_table_screen.h"
+#include "racing/long_race_screen.h"
 #include "racing/strip_screen.h"
 #include "tuning/adjustments_screen.h"
 #include "tuning/machining_screen.h"
 #include "tuning/magazine_screen.h"
+#include "tuning/parts_shop_screen.h"
 
 namespace vimmari {
 
@@ -41,6 +43,9 @@ std::span<const ScreenRow> screenTable() {
         ScreenRow{ScreenId::magazine, "Lehti", ScreenKind::panel,
                   QRect(QPoint(3000, 1100), MagazineScreen::kTwips), make<MagazineScreen>},
         ScreenRow{ScreenId::strip, "tie", ScreenKind::full, kFull, make<StripScreen>},
+        ScreenRow{ScreenId::longRace, "pitkä", ScreenKind::full, kFull, make<LongRaceScreen>},
+        ScreenRow{ScreenId::partsShop, "Tekniikka", ScreenKind::panel,
+                  QRect(QPoint(2800, 1000), PartsShopScreen::kTwips), make<PartsShopScreen>},
     };
     return rows;
 }

@@ -9,7 +9,7 @@ namespace {
 constexpr std::array<MenuButtonInfo, kMenuButtonCount> kMenu = {{
     {"Command22", "Avaa, tallenna, uusi tilanne.", "Tilanne", ScreenId::savedGames, false},
     {"Command1", "Paikallinen autoliike.", "Kauppa", ScreenId::carShop, true},
-    {"Command2", "Tilaa uutta tekniikkaa autoosi", "Tekniikka", ScreenId::partsShop, false},
+    {"Command2", "Tilaa uutta tekniikkaa autoosi", "Tekniikka", ScreenId::partsShop, true},
     {"Command3", "Työstä tekniikkasi loppuun", "Työstö", ScreenId::machining, true},
     {"Command26", "Säädätä autosi parhaaseen iskuun", "Säädöt", ScreenId::adjustments, true},
     {"Command4", "Sponsoreiden sopimukset", "Sponsori", ScreenId::sponsors, false},
@@ -18,7 +18,7 @@ constexpr std::array<MenuButtonInfo, kMenuButtonCount> kMenu = {{
     {"Command29", "Vimmarikisojen pitkäveto", "Veikkaus", ScreenId::betting, false},
     {"Command19", "Divadozerirodav. Hinta 10", "Lehti", ScreenId::magazine, false},
     {"command", "Eri luokkien osakilpailut", "Osa", ScreenId::classRaces, false},
-    {"Command23", "Pitkän matkan kilpailu", "Pitkä", ScreenId::longRace, false},
+    {"Command23", "Pitkän matkan kilpailu", "Pitkä", ScreenId::longRace, true},
     {"Command5", "Varttimailin kilpailu", "Vartti", ScreenId::strip, true},
     {"Cuppi", "Viimekauden voittajien cup", "Cup", ScreenId::bracket, false},
 }};
