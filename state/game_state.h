@@ -238,6 +238,13 @@ struct ShopCopy {
     bool rearAxleChoiceEnabled = true;
 };
 
+// The saved-game screen's "Tallenna tilanne" and "Sulje". Opened from the new-game screen, a career
+// can only be loaded there or abandoned, so both are off until the hub opens the screen again.
+struct SavedGamesButtons {
+    bool saveEnabled = true;
+    bool closeEnabled = true;
+};
+
 // The groups of the record, by how long they live:
 //  - career: the career itself. Saved with it where the saved game has a line for it (see the
 //    saved-game file), set by a new career and by loading one.
@@ -250,7 +257,7 @@ struct GameState {
     std::string teamName;  // at most 22 characters
     int difficulty = 1;
     bool cheated = false;
-    int completedLevels = 0;  // not saved
+    int completedLevels = 0;                                   // not saved
     std::vector<std::string> successLog{"Alku,Divisioona 5"};  // not saved
 
     std::int32_t money = 4000;
@@ -309,6 +316,7 @@ struct GameState {
     // ---- screen
     // The car shop's copy of the owned car while the shop is open.
     ShopCopy shop;
+    SavedGamesButtons savedGames;
     // The quarter-mile strip and the race on it (its records and the broken-exhaust marker last
     // for the program run).
     StripRace strip;
