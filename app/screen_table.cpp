@@ -7,6 +7,7 @@
 #include "career/status_panel_screen.h"
 #include "cars/car_shop_screen.h"
 #include "competitions/league_table_screen.h"
+#include "persistence/saved_games_screen.h"
 #include "racing/strip_screen.h"
 #include "tuning/magazine_screen.h"
 
@@ -35,6 +36,8 @@ std::span<const ScreenRow> screenTable() {
         ScreenRow{ScreenId::magazine, "Lehti", ScreenKind::panel,
                   QRect(QPoint(3000, 1100), MagazineScreen::kTwips), make<MagazineScreen>},
         ScreenRow{ScreenId::strip, "tie", ScreenKind::full, kFull, make<StripScreen>},
+        ScreenRow{ScreenId::savedGames, "Asetukset", ScreenKind::panel,
+                  QRect(QPoint(2800, 1000), SavedGamesScreen::kTwips), make<SavedGamesScreen>},
     };
     return rows;
 }

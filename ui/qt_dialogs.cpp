@@ -37,7 +37,8 @@ vimmari::Answer QtDialogs::ask(std::string_view text, std::string_view title) {
     box.setObjectName("kysymys");
     QPushButton* yes = box.addButton("Kyllä", QMessageBox::YesRole);
     QPushButton* no = box.addButton("Ei", QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    // Every question of the game asks before something is lost or spent: Return answers No.
+    box.setDefaultButton(no);
     box.setEscapeButton(no);
     scaleText(box, parent_);
     box.exec();

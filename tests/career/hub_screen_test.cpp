@@ -54,8 +54,12 @@ TEST_F(HubScreenTest, ShowsMoneyAndDateAndOnlyTheMenuButtonsThatWork) {
     EXPECT_EQ(get<QWidget>("Command7")->toolTip(), "Tilanne katsaus tallin puolelle.");
     EXPECT_EQ(get<QWidget>("Command1")->toolTip(), "Paikallinen autoliike.");
     EXPECT_EQ(get<QWidget>("Command12")->toolTip(), "Pistetilasto kauden kisoista");
+    EXPECT_TRUE(get<QWidget>("Command22")->isVisible());
+    EXPECT_EQ(get<QWidget>("Command22")->toolTip(), "Avaa, tallenna, uusi tilanne.");
     // The shown buttons keep the column's order without gaps.
+    const int top22 = get<QWidget>("Command22")->y();
     const int top1 = get<QWidget>("Command1")->y();
+    EXPECT_LT(top22, top1);
     const int top7 = get<QWidget>("Command7")->y();
     const int top12 = get<QWidget>("Command12")->y();
     const int top5 = get<QWidget>("Command5")->y();
@@ -64,7 +68,7 @@ TEST_F(HubScreenTest, ShowsMoneyAndDateAndOnlyTheMenuButtonsThatWork) {
     EXPECT_NEAR(top5 - top12, top7 - top1, 1);
     EXPECT_EQ(get<QWidget>("Command5")->toolTip(), "Varttimailin kilpailu");
     EXPECT_TRUE(get<QWidget>("Lopeta")->isVisible());
-    for (const char* later : {"Command22", "Command2", "Command23", "Cuppi", "Visa"}) {
+    for (const char* later : {"Command2", "Command23", "Cuppi", "Visa"}) {
         EXPECT_FALSE(get<QWidget>(later)->isVisible()) << later;
     }
 }
