@@ -49,6 +49,9 @@ bool writeSoundSettings(const GameFolder& folder, const SoundSettings& settings)
 void prepareGameFolder(const GameFolder& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder.gameRoot() / "data", ec);
+    // A save killed part-way in an earlier run left its temporary file behind.
+    removeStaleTemporaries(folder.gameRoot());
+    removeStaleTemporaries(folder.gameRoot() / "data");
     if (!std::filesystem::exists(folder.game(kSoundSettingsFile), ec)) {
         writeSoundSettings(folder, SoundSettings{});
     }

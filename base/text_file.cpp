@@ -114,15 +114,6 @@ bool putInPlace(const std::filesystem::path& temp, const std::filesystem::path& 
     return true;
 }
 
-void syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        // Some file systems cannot sync a folder; the file itself is already on the disk.
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // The process id of a temporary file's name, "<name>.tmp<pid>"; 0 when it is not one.
 pid_t temporaryOwner(const std::string& name) {
     const auto at = name.rfind(".tmp");
@@ -275,8 +266,9 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     if (!putInPlace(temp, path, options.replace)) {
         return fail();
     }
+    // The folder is not flushed after the rename: until the system writes it out, a power cut may
+    // still leave the old file in place, but never half of either.
     step(WriteStep::renamed);
-    syncFolder(folder);
     return true;
 }
 
