@@ -58,7 +58,7 @@ void LineWriter::whole(const std::int32_t& v, std::int32_t, std::int32_t) {
     lines.push_back(number(v));
 }
 
-void LineWriter::decimal(const double& v) {
+void LineWriter::decimal(const double& v, double, double) {
     lines.push_back(number(v));
 }
 
@@ -78,15 +78,15 @@ void LineWriter::text(const std::string& v, std::size_t) {
     lines.push_back(v);
 }
 
-void LineWriter::wholeText(const std::int32_t& v) {
+void LineWriter::wholeText(const std::int32_t& v, std::int32_t, std::int32_t) {
     lines.push_back(std::to_string(v));
 }
 
-void LineWriter::decimalText(const double& v) {
+void LineWriter::decimalText(const double& v, double, double) {
     lines.push_back(plainNumber(v));
 }
 
-void LineWriter::numericText(const std::string& v) {
+void LineWriter::numericText(const std::string& v, double, double) {
     lines.push_back(v);
 }
 
@@ -134,10 +134,14 @@ void LineReader::fail(LineFault fault, std::string value, std::size_t line) {
     error_ = LineError{line == 0 ? line_ : line, fault, std::move(value)};
 }
 
-bool LineReader::number(const std::string& line, double& v) {
+bool LineReader::number(const std::string& line, double& v, double low, double high) {
     const auto d = readDecimal(line);
     if (!d) {
         fail(LineFault::notNumber, line);
+        return false;
+    }
+    if (*d < low || *d > high) {
+        fail(LineFault::outOfRange, line);
         return false;
     }
     v = *d;
@@ -160,9 +164,9 @@ void LineReader::whole(std::int32_t& v, std::int32_t low, std::int32_t high) {
     }
 }
 
-void LineReader::decimal(double& v) {
+void LineReader::decimal(double& v, double low, double high) {
     if (const auto line = next()) {
-        number(*line, v);
+        number(*line, v, low, high);
     }
 }
 
@@ -210,10 +214,10 @@ void LineReader::text(std::string& v, std::size_t maxChars) {
     v = *line;
 }
 
-void LineReader::numericText(std::string& v) {
+void LineReader::numericText(std::string& v, double low, double high) {
     const auto line = next();
     double ignored = 0;
-    if (line && number(*line, ignored)) {
+    if (line && number(*line, ignored, low, high)) {
         v = std::string(trimmed(*line));
     }
 }

@@ -43,6 +43,9 @@ inline constexpr std::size_t kMaxLineText = 255;
 // No list of the game comes near this many items.
 inline constexpr std::int32_t kMaxListItems = 5000;
 
+// The largest decimal the reader takes (as readDecimal).
+inline constexpr double kLargestDecimal = 1e15;
+
 // How number lines are written: the saved game pads them with blanks (" 12 "), the garage file
 // writes them plain ("12").
 enum class NumberStyle { padded, plain };
@@ -56,14 +59,14 @@ public:
     std::vector<std::string> lines;
 
     void whole(const std::int32_t& v, std::int32_t = 0, std::int32_t = 0);
-    void decimal(const double& v);
+    void decimal(const double& v, double = 0, double = 0);
     void bit(const bool& v);   // 0 or 1
     void flag(const bool& v);  // True or False
     void tag(const bool& v);   // "1" or "0"
     void text(const std::string& v, std::size_t = 0);
-    void wholeText(const std::int32_t& v);  // a number on a text line: never padded
-    void decimalText(const double& v);
-    void numericText(const std::string& v);
+    void wholeText(const std::int32_t& v, std::int32_t = 0, std::int32_t = 0);  // never padded
+    void decimalText(const double& v, double = 0, double = 0);
+    void numericText(const std::string& v, double = 0, double = 0);
     void optionalWhole(const std::int32_t& v, const NumberCheck& = {}, LineFault = {});  // 0 = ""
     void optionalWholeText(const std::int32_t& v, const NumberCheck& = {}, LineFault = {});
     void oneOf(const std::string& v, std::span<const std::string_view> = {});
@@ -84,16 +87,20 @@ public:
     std::size_t linesRead() const { return line_; }
 
     void whole(std::int32_t& v, std::int32_t low = INT32_MIN, std::int32_t high = INT32_MAX);
-    void decimal(double& v);
+    void decimal(double& v, double low = -kLargestDecimal, double high = kLargestDecimal);
     void bit(bool& v);
     void flag(bool& v);
     // Won when the text is "1"; any other text is not won.
     void tag(bool& v);
     void text(std::string& v, std::size_t maxChars = kMaxLineText);
-    void wholeText(std::int32_t& v) { whole(v); }
-    void decimalText(double& v) { decimal(v); }
-    // Text that must read as a number; kept as its text.
-    void numericText(std::string& v);
+    void wholeText(std::int32_t& v, std::int32_t low = INT32_MIN, std::int32_t high = INT32_MAX) {
+        whole(v, low, high);
+    }
+    void decimalText(double& v, double low = -kLargestDecimal, double high = kLargestDecimal) {
+        decimal(v, low, high);
+    }
+    // Text that must read as a number within the bounds; kept as its text.
+    void numericText(std::string& v, double low = -kLargestDecimal, double high = kLargestDecimal);
     // An empty line is 0; otherwise a whole number that passes the check.
     void optionalWhole(std::int32_t& v, const NumberCheck& valid, LineFault fault);
     void optionalWholeText(std::int32_t& v, const NumberCheck& valid, LineFault fault) {
@@ -107,7 +114,7 @@ public:
 
 private:
     std::optional<std::string> next();
-    bool number(const std::string& line, double& v);
+    bool number(const std::string& line, double& v, double low, double high);
     void fail(LineFault fault, std::string value, std::size_t line = 0);
 
     const std::vector<std::string>& lines_;

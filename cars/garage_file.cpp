@@ -8,6 +8,10 @@ namespace vimmari {
 
 namespace {
 
+// What the lines can hold: room to grow, and the races' sums within the whole numbers.
+constexpr std::int32_t kFigure = 1'000'000;  // horsepower, weight, clearances
+constexpr double kDecimal = 1e6;             // tyres, fuel, boost
+
 bool isGarageNumber(std::int32_t number) {
     return carByGarageNumber(number) != nullptr;
 }
@@ -25,9 +29,9 @@ void pair(IO& io, auto& flag) {
 // The layout, once for writing and reading alike: G is GarageCar or const GarageCar.
 template <class IO, class G>
 void layout(IO& io, G& g) {
-    io.whole(g.horsePower);
+    io.whole(g.horsePower, -kFigure, kFigure);
     io.optionalWhole(g.garageNumber, isGarageNumber, LineFault::unknownCar);
-    io.wholeText(g.carWeight);
+    io.wholeText(g.carWeight, -kFigure, kFigure);
     io.optionalWholeText(g.cylinderCount, isCylinderCount, LineFault::outOfRange);
     auto& p = g.parts;
     for (auto* slot : {&p.engineCode, &p.cylinderHead, &p.camshaft, &p.carburettor, &p.gearbox,
@@ -35,7 +39,7 @@ void layout(IO& io, G& g) {
                        &p.exhaustPipe, &p.rimSize, &p.tyres, &g.chassis}) {
         io.text(*slot);
     }
-    io.decimal(g.tyreLife);
+    io.decimal(g.tyreLife, -kDecimal, kDecimal);
     auto& m = g.machining;
     for (auto* flag : {&m.tasapaino, &m.venttiilit, &m.avarrettu, &m.laskettu, &m.vauhtipyörä,
                        &m.kartaani, &m.sips}) {
@@ -49,10 +53,10 @@ void layout(IO& io, G& g) {
     io.bit(m.männät.done);
     pair(io, m.ahto);
     io.flag(g.rearAxleChoiceEnabled);
-    io.wholeText(g.groundClearanceFront);
-    io.wholeText(g.groundClearanceRear);
-    io.decimalText(g.boost);
-    io.decimal(g.fuelLevel);
+    io.wholeText(g.groundClearanceFront, -kFigure, kFigure);
+    io.wholeText(g.groundClearanceRear, -kFigure, kFigure);
+    io.decimalText(g.boost, -kDecimal, kDecimal);
+    io.decimal(g.fuelLevel, -kDecimal, kDecimal);
     io.list(g.partsStore);
     auto& o = g.partsOffered;
     for (auto* items :

@@ -12,6 +12,14 @@ namespace {
 
 constexpr int kStickerCount = 26;
 
+// What the lines can hold. The bounds leave a long career room to grow, and keep what the races
+// add to the values (a rival's points to its horsepower, a prize to the money) within the range of
+// the whole numbers.
+constexpr std::int32_t kMoney = 1'000'000'000;  // money, debt, score, races won and lost
+constexpr std::int32_t kPoints = 32767;         // league points, as the leagues keep them
+constexpr std::int32_t kFigure = 1'000'000;     // horsepower, weight, clearances
+constexpr double kDecimal = 1e6;                // races left, tyres, fuel, ratios, boost
+
 bool isCar(std::int32_t number) {
     return carByNumber(number) != nullptr;
 }
@@ -38,20 +46,20 @@ void machiningPair(IO& io, auto& flag) {
 // The layout, once for writing and reading alike: G is SavedGame or const SavedGame.
 template <class IO, class G>
 void layout(IO& io, G& g) {
-    io.whole(g.horsePower);
-    io.whole(g.money);
-    io.whole(g.loanDebt);
+    io.whole(g.horsePower, -kFigure, kFigure);
+    io.whole(g.money, -kMoney, kMoney);
+    io.whole(g.loanDebt, -kMoney, kMoney);
     io.optionalWhole(g.carNumber, isCar, LineFault::unknownCar);
     io.text(g.teamName, kTeamNameMaxLength);
     io.oneOf(g.division, kDivisions);
     io.digits(g.seriesDivision, 2);
-    io.decimal(g.divisionRacesLeft);
-    io.decimal(g.seriesRacesLeft);
-    io.whole(g.divisionPoints);
-    io.whole(g.seriesPoints);
+    io.decimal(g.divisionRacesLeft, -kDecimal, kDecimal);
+    io.decimal(g.seriesRacesLeft, -kDecimal, kDecimal);
+    io.whole(g.divisionPoints, -kPoints, kPoints);
+    io.whole(g.seriesPoints, -kPoints, kPoints);
     io.optionalWhole(g.sponsorSticker, isSticker, LineFault::unknownSticker);
-    io.numericText(g.sponsorContribution);
-    io.wholeText(g.carWeight);
+    io.numericText(g.sponsorContribution, -kMoney, kMoney);
+    io.wholeText(g.carWeight, -kFigure, kFigure);
     for (const Trophy t : kLeagueTrophies) {
         io.flag(g.trophies[t].shown);
         io.tag(g.trophies[t].won);
@@ -69,7 +77,7 @@ void layout(IO& io, G& g) {
                        &p.exhaustPipe, &p.rimSize, &p.tyres, &g.chassis}) {
         io.text(*slot);
     }
-    io.decimal(g.tyreLife);
+    io.decimal(g.tyreLife, -kDecimal, kDecimal);
     auto& m = g.machining;
     for (auto* pair : {&m.tasapaino, &m.venttiilit, &m.avarrettu, &m.laskettu, &m.vauhtipyörä,
                        &m.kartaani, &m.sips}) {
@@ -84,17 +92,17 @@ void layout(IO& io, G& g) {
     machiningPair(io, m.ahto);
     machiningPair(io, m.Välitys);
     io.flag(g.rearAxleChoiceEnabled);
-    io.wholeText(g.groundClearanceFront);
-    io.wholeText(g.groundClearanceRear);
-    io.decimalText(g.boost);
-    io.whole(g.racesWon);
-    io.whole(g.racesLost);
-    io.whole(g.careerScore);
+    io.wholeText(g.groundClearanceFront, -kFigure, kFigure);
+    io.wholeText(g.groundClearanceRear, -kFigure, kFigure);
+    io.decimalText(g.boost, -kDecimal, kDecimal);
+    io.whole(g.racesWon, -kMoney, kMoney);
+    io.whole(g.racesLost, -kMoney, kMoney);
+    io.whole(g.careerScore, -kMoney, kMoney);
     for (auto& points : g.divisionRivalPoints) {
-        io.whole(points);
+        io.whole(points, -kPoints, kPoints);
     }
     for (auto& points : g.seriesRivalPoints) {
-        io.whole(points);
+        io.whole(points, -kPoints, kPoints);
     }
     for (auto& name : g.divisionRivalNames) {
         io.text(name);
@@ -102,10 +110,10 @@ void layout(IO& io, G& g) {
     for (auto& name : g.seriesRivalNames) {
         io.text(name);
     }
-    io.wholeText(g.nextDivisionHorsePower);
-    io.decimalText(g.nextDivisionGearRatio);
-    io.wholeText(g.nextSeriesHorsePower);
-    io.decimalText(g.nextSeriesGearRatio);
+    io.wholeText(g.nextDivisionHorsePower, -kFigure, kFigure);
+    io.decimalText(g.nextDivisionGearRatio, -kDecimal, kDecimal);
+    io.wholeText(g.nextSeriesHorsePower, -kFigure, kFigure);
+    io.decimalText(g.nextSeriesGearRatio, -kDecimal, kDecimal);
     io.bit(m.ilokaasu.done);
     for (auto& cup : g.worldCup) {
         io.flag(cup.open);
@@ -114,8 +122,8 @@ void layout(IO& io, G& g) {
         io.text(cup.state);
     }
     io.whole(g.difficulty, 0, 2);
-    io.numericText(g.nitrousCharges);
-    io.decimal(g.fuelLevel);
+    io.numericText(g.nitrousCharges, -kMoney, kMoney);
+    io.decimal(g.fuelLevel, -kDecimal, kDecimal);
     io.flag(g.fuelContractAvailable);
     io.flag(g.cheated);
     io.whole(g.calendar.week, 1, 4);

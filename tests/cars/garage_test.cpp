@@ -457,6 +457,8 @@ const DamagedGarage kDamagedGarages[] = {
      "rivillä 21 pitäisi olla True tai False, mutta siinä on \"Tosi\""},
     {"fuel nan", [](auto& l) { l[48] = "nan"; },
      "rivillä 49 pitäisi olla luku, mutta siinä on \"nan\""},
+    {"a weight beyond a million", [](auto& l) { l[2] = "2000000"; },
+     "rivin 3 luku \"2000000\" ei kelpaa"},
     {"an absurd store", [](auto& l) { l[49] = "123456789"; },
      "rivin 50 listan pituus 123456789 ei kelpaa"},
 };

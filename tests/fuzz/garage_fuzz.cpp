@@ -6,6 +6,7 @@
 #include "cars/garage.h"
 #include "cars/garage_file.h"
 #include "fuzz/fuzz_support.h"
+#include "tuning/performance.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vimmari;
@@ -22,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!out) {
         return 0;
     }
+    // The status panel works the figures of the car out at once.
+    recalculatePerformance(state);
     const auto lines = garageLines(*read.car);
     const GarageRead again = parseGarageLines(lines);
     if (!again.car || garageLines(*again.car) != lines) {

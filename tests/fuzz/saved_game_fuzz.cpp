@@ -6,6 +6,7 @@
 #include "fuzz/fuzz_support.h"
 #include "persistence/saved_game_file.h"
 #include "persistence/saved_games.h"
+#include "racing/division_rivals.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vimmari;
@@ -32,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!parseSavedGameBytes(savedGameBytes(state)).game) {
             std::abort();
         }
+        // The race after it draws its opponent from the loaded points and level.
+        drawDivisionOpponent(state, random);
     }
     return 0;
 }
