@@ -37,7 +37,7 @@ std::span<const ScreenRow> screenTable() {
                   QRect(QPoint(3000, 1100), MagazineScreen::kTwips), make<MagazineScreen>},
         ScreenRow{ScreenId::strip, "tie", ScreenKind::full, kFull, make<StripScreen>},
         ScreenRow{ScreenId::savedGames, "Asetukset", ScreenKind::panel,
-                  QRect(QPoint(2800, 1000), SavedGamesScreen::kTwips), make<SavedGamesScreen>},
+                  QRect(QPoint(2650, 1000), SavedGamesScreen::kTwips), make<SavedGamesScreen>},
     };
     return rows;
 }

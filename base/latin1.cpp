@@ -64,6 +64,36 @@ std::string fromLatin1(std::string_view latin1) {
     return out;
 }
 
+namespace {
+
+// The sort key of a name: Latin-1 letters folded to lower case, å ä ö moved past z.
+std::string sortKey(std::string_view utf8) {
+    std::string key = toLatin1(utf8);
+    for (char& ch : key) {
+        auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'A' && c <= 'Z') || (c >= 0xc0 && c <= 0xde && c != 0xd7)) {
+            c = static_cast<unsigned char>(c + 0x20);
+        }
+        if (c == 0xe5) {
+            c = '{';  // å, right after z
+        } else if (c == 0xe4) {
+            c = '|';  // ä
+        } else if (c == 0xf6) {
+            c = '}';  // ö
+        }
+        ch = static_cast<char>(c);
+    }
+    return key;
+}
+
+}  // namespace
+
+bool finnishLess(std::string_view a, std::string_view b) {
+    const std::string ka = sortKey(a);
+    const std::string kb = sortKey(b);
+    return ka != kb ? ka < kb : a < b;
+}
+
 bool isLatin1Text(std::string_view latin1) {
     for (const char ch : latin1) {
         if (!printable(static_cast<unsigned char>(ch))) {

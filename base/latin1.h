@@ -19,4 +19,8 @@ std::string fromLatin1(std::string_view latin1);
 // 159), so no line ends either.
 bool isLatin1Text(std::string_view latin1);
 
+// Whether name a comes before name b in a list the player reads: letter case aside, and Å, Ä and Ö
+// after Z, in that order, as in Finnish.
+bool finnishLess(std::string_view a, std::string_view b);
+
 }  // namespace vimmari

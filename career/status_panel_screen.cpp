@@ -107,13 +107,13 @@ void StatusPanel::buildGarage() {
     connect(talli_, &QListWidget::itemSelectionChanged, this, [this] {
         const auto chosen = talli_->selectedItems();
         if (!chosen.isEmpty()) {
-            valittu_->setText(chosen.front()->text());
+            valittu_->setFittedText(chosen.front()->text());
         }
     });
     connect(talli_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { valittu_->setText(item->text()); });
+            [this](QListWidgetItem* item) { valittu_->setFittedText(item->text()); });
     place(new QLabel("Valittu:"), QRect(6000, 7200, 900, 400), 10);
-    valittu_ = place(new QLabel, QRect(6900, 7200, 1800, 400), 10);
+    valittu_ = place(new ui::FitLabel, QRect(6900, 7200, 1800, 400), 10);
     valittu_->setObjectName("valittu");
     valittu_->setStyleSheet("color: #ffe000;");
 }

@@ -12,6 +12,7 @@
 #include "state/game_state.h"
 #endif
 #include "ui/click_label.h"
+#include "ui/fit_label.h"
 #include "ui/picture_widgets.h"
 #include "ui/screen.h"
 #include "ui/services.h"
@@ -62,7 +63,7 @@ private:
     std::array<ui::PictureBox*, kTrophyCount> trophies_{};
     QListWidget* kirja_;
     QListWidget* talli_;
-    QLabel* valittu_;
+    ui::FitLabel* valittu_;
 };
 
 }  // namespace vimmari

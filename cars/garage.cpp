@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/latin1.h"
+
 #include "cars/garage_file.h"
 #include "cars/garage_table.h"
 #include "state/strip_state.h"
@@ -119,7 +121,8 @@ std::vector<std::string> garageFiles(const GameFolder& folder) {
             names.push_back(std::move(name));
         }
     }
-    std::sort(names.begin(), names.end());
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return finnishLess(a, b); });
     return names;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/latin1.h"
+
 #include "persistence/save_name.h"
 #include "persistence/scrambled_text.h"
 
@@ -85,7 +87,8 @@ std::vector<std::string> savedGameFiles(const GameFolder& folder) {
             names.push_back(std::move(name));
         }
     }
-    std::sort(names.begin(), names.end());
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return finnishLess(a, b); });
     return names;
 }
 

@@ -68,8 +68,15 @@ SavedGamesScreen::SavedGamesScreen(const ui::Services& services, QWidget* parent
     car_ = place(new ui::PictureBox, QRect(4350, 2150, 1250, 2500));
     car_->setObjectName("car");
     car_->setKeepAspect(true);
-    nimesi_ = place(value("nimesi"), QRect(4350, 4750, 3550, 450), 12);
+    // The team name shows whole however long it is.
+    nimesi_ = new ui::FitLabel;
+    nimesi_->setObjectName("nimesi");
+    nimesi_->setStyleSheet("color: #ffe000;");
+    QFont bold = nimesi_->font();
+    bold.setBold(true);
+    nimesi_->setFont(bold);
     nimesi_->setAlignment(Qt::AlignCenter);
+    place(nimesi_, QRect(4350, 4750, 3550, 450), 12);
     place(caption("Rahaa:"), QRect(5750, 2200, 2150, 380), 10);
     rahasi_ = place(value("rahasi", "0"), QRect(5750, 2580, 2150, 420), 12);
     place(caption("HP:"), QRect(5750, 3100, 2150, 380), 10);
@@ -127,7 +134,7 @@ void SavedGamesScreen::refreshList() {
 }
 
 void SavedGamesScreen::showPreview(const SavePreview& p) {
-    nimesi_->setText(ui::qs(p.teamName));
+    nimesi_->setFittedText(ui::qs(p.teamName));
     rahasi_->setText(ui::qs(p.money));
     hpsi_->setText(ui::qs(p.horsePower));
     divariz_->setText(ui::qs(p.division));

@@ -9,6 +9,7 @@
 #ifndef Q_MOC_RUN
 #include "persistence/saved_games.h"
 #endif
+#include "ui/fit_label.h"
 #include "ui/picture_widgets.h"
 #include "ui/screen.h"
 #include "ui/services.h"
@@ -47,7 +48,7 @@ private:
     ui::Services s_;
     QLineEdit* savenimi_;
     QListWidget* file1_;
-    QLabel* nimesi_;
+    ui::FitLabel* nimesi_;
     QLabel* rahasi_;
     QLabel* hpsi_;
     QLabel* divariz_;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace vimmari {
 namespace {
 
@@ -28,6 +32,15 @@ TEST(Latin1, ControlCharactersAreNotText) {
     EXPECT_FALSE(isLatin1Text("\x7f"));
     EXPECT_FALSE(isLatin1Text("\x85"));
     EXPECT_TRUE(isLatin1Text("\xA0\xFF"));
+}
+
+TEST(FinnishOrder, PutsÅÄÖAfterZAndIgnoresLetterCase) {
+    std::vector<std::string> names = {"Öljy.sav", "zeta.sav", "Äkäs.sav", "alfa.sav",
+                                      "Åke.sav",  "Beta.sav", "äijä.sav"};
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return finnishLess(a, b); });
+    EXPECT_EQ(names, (std::vector<std::string>{"alfa.sav", "Beta.sav", "zeta.sav", "Åke.sav",
+                                               "äijä.sav", "Äkäs.sav", "Öljy.sav"}));
 }
 
 }  // namespace
