@@ -8,8 +8,12 @@
 #include "cars/car_shop_screen.h"
 #include "competitions/league_table_screen.h"
 #include "persistence/saved_games_screen.h"
+#include "racing/long_race_screen.h"
 #include "racing/strip_screen.h"
+#include "tuning/adjustments_screen.h"
+#include "tuning/machining_screen.h"
 #include "tuning/magazine_screen.h"
+#include "tuning/parts_shop_screen.h"
 
 namespace vimmari {
 
@@ -31,11 +35,18 @@ std::span<const ScreenRow> screenTable() {
         ScreenRow{ScreenId::carShop, "Kauppa", ScreenKind::full, kFull, make<CarShopScreen>},
         ScreenRow{ScreenId::statusPanel, "talli2", ScreenKind::panel,
                   QRect(QPoint(2800, 1000), StatusPanel::kTwips), make<StatusPanel>},
+        ScreenRow{ScreenId::machining, "työstö", ScreenKind::panel,
+                  QRect(QPoint(2800, 1000), MachiningScreen::kTwips), make<MachiningScreen>},
+        ScreenRow{ScreenId::adjustments, "Säädöt", ScreenKind::panel,
+                  QRect(QPoint(2800, 1000), AdjustmentsScreen::kTwips), make<AdjustmentsScreen>},
         ScreenRow{ScreenId::leagueTable, "Taulukko", ScreenKind::panel,
                   QRect(QPoint(2800, 1000), LeagueTableScreen::kTwips), make<LeagueTableScreen>},
         ScreenRow{ScreenId::magazine, "Lehti", ScreenKind::panel,
                   QRect(QPoint(3000, 1100), MagazineScreen::kTwips), make<MagazineScreen>},
         ScreenRow{ScreenId::strip, "tie", ScreenKind::full, kFull, make<StripScreen>},
+        ScreenRow{ScreenId::longRace, "pitkä", ScreenKind::full, kFull, make<LongRaceScreen>},
+        ScreenRow{ScreenId::partsShop, "Tekniikka", ScreenKind::panel,
+                  QRect(QPoint(2800, 1000), PartsShopScreen::kTwips), make<PartsShopScreen>},
         ScreenRow{ScreenId::savedGames, "Asetukset", ScreenKind::panel,
                   QRect(QPoint(2650, 1000), SavedGamesScreen::kTwips), make<SavedGamesScreen>},
     };

@@ -1,6 +1,6 @@
 // The strip screen's figures: one whole repaint at full HD in the middle of a race, and how many
-// of its run timer's 11 ms ticks arrive in ten seconds. Runs on the offscreen platform with the
-// generated assets.
+// run ticks the rules take in ten seconds at the fastest animation setting (1 ms). Runs on the
+// offscreen platform with the generated assets.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -142,20 +142,23 @@ void BM_StripRenderImage1920x1080(benchmark::State& st) {
 }
 BENCHMARK(BM_StripRenderImage1920x1080)->Unit(benchmark::kMicrosecond);
 
-// Timer1 at the default 11 ms for ten seconds of a race that never reaches the line: each tick
-// runs the rules and repaints the shown screen. The counter is delivered / nominal ticks.
+// Timer1 at the fastest animation setting (1 ms) for ten seconds of a race that never reaches the
+// line, with the screen shown at full HD. The counters are the run ticks the rules took, against
+// the nominal count of the interval, and the timer's own timeouts.
 void BM_StripRunTimerDelivery(benchmark::State& st) {
     constexpr int kSeconds = 10;
     MidRace race;
+    race.state.adjustments.animationSetting = 0;
+    const int interval = vimmari::animationInterval(race.state.adjustments.animationSetting);
     ui::MainWindow window;
     auto* strip = new vimmari::StripScreen(race.services);
     window.surface()->place(strip, QRect(QPoint(0, 0), ui::kSurfaceTwips));
     window.resize(1920, 1080);
     window.show();
     QApplication::processEvents();
-    int delivered = 0;
-    QObject::connect(strip->runTimer(), &QTimer::timeout, strip, [&race, &delivered] {
-        ++delivered;
+    int timeouts = 0;
+    QObject::connect(strip->runTimer(), &QTimer::timeout, strip, [&race, &timeouts] {
+        ++timeouts;
         // Back to the start before anyone reaches the line, with a full tank.
         vimmari::StripRace& s = race.state.strip;
         if (s.player.top > 6000 || s.opponent.top > 6000) {
@@ -166,6 +169,7 @@ void BM_StripRunTimerDelivery(benchmark::State& st) {
         }
         race.state.fuelLevel = 0;
     });
+    const int ticksBefore = race.state.strip.elapsedTicks;
     for (auto _ : st) {
         race.state.strip.runRunning = true;
         strip->open();
@@ -174,10 +178,12 @@ void BM_StripRunTimerDelivery(benchmark::State& st) {
         loop.exec();
         strip->runTimer()->stop();
     }
-    const double nominal = kSeconds * 1000.0 / 11;
+    const int delivered = race.state.strip.elapsedTicks - ticksBefore;
+    const double nominal = kSeconds * 1000.0 / interval;
     st.counters["delivered"] = delivered;
     st.counters["nominal"] = nominal;
     st.counters["delivered_ratio"] = delivered / nominal;
+    st.counters["timeouts"] = timeouts;
 }
 BENCHMARK(BM_StripRunTimerDelivery)->Unit(benchmark::kSecond)->Iterations(1);
 

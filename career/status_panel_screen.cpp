@@ -5,6 +5,7 @@
 #include "base/sound_effects.h"
 #include "career/hub.h"
 #include "cars/garage.h"
+#include "persistence/saved_game_load.h"
 #include "tuning/performance.h"
 #include "ui/display_text.h"
 
@@ -147,6 +148,7 @@ void StatusPanel::driveOut() {
     }
     valittu_->clear();
     refreshGarage();
+    setAdjustmentSliders(s_.state);
     carChanged();
     s_.dialogs.message(kDrivenOutMessage);
 }

@@ -7,6 +7,8 @@
 
 #include "cars/catalogue.h"
 #include "racing/division_rivals.h"
+#include "racing/series_rivals.h"
+#include "tuning/adjustments.h"
 #include "tuning/performance.h"
 
 namespace vimmari {
@@ -22,92 +24,6 @@ constexpr std::array<Trophy, 5> kClassTrophies = {Trophy::Pikkupokaali, Trophy::
 constexpr std::array<Trophy, 6> kShownWhenWon = {Trophy::Pikkupokaali, Trophy::Historicpokaali,
                                                  Trophy::Takapokaali,  Trophy::Etupokaali,
                                                  Trophy::Tunepokaali,  Trophy::MMPokaali};
-
-// The 1000 m series' rivals by level, as a long race draws them: body, base horsepower and base
-// pull.
-struct SeriesRow {
-    std::string_view body;
-    int horsePower;
-    double pull;
-};
-using SeriesLevel = std::array<SeriesRow, kRivalCount>;
-
-const SeriesLevel* seriesRivals(std::string_view level) {
-    static constexpr SeriesLevel kFour = {{{"Picture2", 55, 2.6},
-                                           {"Picture3", 60, 2.9},
-                                           {"Picture4", 70, 3.3},
-                                           {"Picture5", 80, 3.6},
-                                           {"Picture6", 90, 3.9},
-                                           {"Picture1", 100, 4.3},
-                                           {"Picture7", 110, 4.6},
-                                           {"Picture8", 120, 4.9},
-                                           {"Picture9", 130, 5.3}}};
-    static constexpr SeriesLevel kThree = {{{"Picture10", 140, 5.6},
-                                            {"Picture11", 150, 5.9},
-                                            {"Picture12", 160, 6.3},
-                                            {"Picture13", 200, 5.0},
-                                            {"Picture14", 180, 6.9},
-                                            {"Picture15", 190, 7.3},
-                                            {"Picture16", 230, 6.5},
-                                            {"Picture17", 240, 6.1},
-                                            {"Picture18", 200, 8.3}}};
-    static constexpr SeriesLevel kTwo = {{{"Picture19", 250, 8.6},
-                                          {"Picture20", 270, 8.9},
-                                          {"Picture21", 350, 8.3},
-                                          {"Picture22", 350, 8.0},
-                                          {"Picture23", 310, 9.9},
-                                          {"Picture24", 320, 10.3},
-                                          {"Picture25", 335, 10.6},
-                                          {"Picture26", 350, 10.9},
-                                          {"Picture27", 380, 11.0}}};
-    static constexpr SeriesLevel kOne = {{{"Picture64", 400, 11.4},
-                                          {"Picture28", 400, 11.5},
-                                          {"Picture29", 430, 11.7},
-                                          {"Picture30", 460, 11.9},
-                                          {"Picture31", 500, 12.0},
-                                          {"Picture32", 530, 12.1},
-                                          {"Picture33", 560, 12.2},
-                                          {"Picture34", 610, 12.3},
-                                          {"Picture35", 630, 12.4}}};
-    static constexpr SeriesLevel kZero = {{{"Picture35", 720, 12.2},
-                                           {"Picture62", 730, 12.4},
-                                           {"Picture74", 740, 12.5},
-                                           {"Picture75", 750, 12.6},
-                                           {"Picture66", 765, 12.7},
-                                           {"Picture73", 770, 12.8},
-                                           {"Picture67", 775, 12.9},
-                                           {"Picture65", 770, 13.0},
-                                           {"Picture72", 775, 13.1}}};
-    if (level == "4")
-        return &kFour;
-    if (level == "3")
-        return &kThree;
-    if (level == "2")
-        return &kTwo;
-    if (level == "1")
-        return &kOne;
-    if (level == "0")
-        return &kZero;
-    return nullptr;
-}
-
-// The next long-race opponent as a long race draws it: rival k of the level, the quarter-mile
-// rival k's points and five horsepower a difficulty level added, the pull raised by the level.
-// A level without rivals keeps the opponent it has.
-void drawSeriesOpponent(GameState& state, Random& random) {
-    const int k = random.uniform(1, kRivalCount);
-    const SeriesLevel* level = seriesRivals(state.series.seriesDivision);
-    if (level == nullptr) {
-        return;
-    }
-    const auto i = static_cast<std::size_t>(k - 1);
-    const SeriesRow& rival = (*level)[i];
-    NextRival& next = state.series.nextSeriesRival;
-    next.car = carByPicture(rival.body);
-    next.horsePower = rival.horsePower + state.league.divisionRivalPoints[i];
-    next.gearRatio = rival.pull + state.difficulty;
-    next.horsePower += state.difficulty * 5;
-}
 
 void applyTrophies(Trophies& trophies, const Trophies& saved) {
     for (const Trophy t : kShelfKept) {
@@ -136,12 +52,32 @@ void applyMachining(Machining& m, const Machining& saved) {
     m.ilokaasu.available = kept.ilokaasu.available;
 }
 
-// The clearance sliders stand where the clearances put them (clearance = 31 - position).
+constexpr int kClearanceSliderMin = 1;
+constexpr int kClearanceSliderMax = 30;
+constexpr int kBoostPositions = 10;
+
+// The clearance slider position that shows the clearance; the current one when none does.
 int sliderFor(int clearance, int current) {
-    return clearance >= 1 && clearance <= 30 ? 31 - clearance : current;
+    for (int slider = kClearanceSliderMin; slider <= kClearanceSliderMax; ++slider) {
+        if (clearanceOf(slider) == clearance) {
+            return slider;
+        }
+    }
+    return current;
 }
 
 }  // namespace
+
+void setAdjustmentSliders(GameState& state) {
+    Adjustments& a = state.adjustments;
+    a.clearanceSliderFront = sliderFor(a.groundClearanceFront, a.clearanceSliderFront);
+    a.clearanceSliderRear = sliderFor(a.groundClearanceRear, a.clearanceSliderRear);
+    for (int position = 0; position < kBoostPositions; ++position) {
+        if (a.boost != 0 && boostBar(position) == a.boost) {
+            state.boostSlider = position;
+        }
+    }
+}
 
 void drawDivisionOpponentOnLoading(GameState& state, Random& random) {
     const int k = random.uniform(1, kRivalCount);
@@ -178,9 +114,8 @@ void applySavedGame(GameState& s, const SavedGame& g, Random& random) {
     Adjustments& a = s.adjustments;
     a.groundClearanceFront = g.groundClearanceFront;
     a.groundClearanceRear = g.groundClearanceRear;
-    a.clearanceSliderFront = sliderFor(a.groundClearanceFront, a.clearanceSliderFront);
-    a.clearanceSliderRear = sliderFor(a.groundClearanceRear, a.clearanceSliderRear);
     a.boost = g.boost;
+    setAdjustmentSliders(s);
     s.racesWon = g.racesWon;
     s.racesLost = g.racesLost;
     s.careerScore = g.careerScore;

@@ -16,6 +16,12 @@ namespace vimmari {
 // series opponent with it. Fields the file does not hold are left as they were.
 void applySavedGame(GameState& state, const SavedGame& game, Random& random);
 
+// The adjustment sliders put where the clearances and the boost of a car taken in (loaded, or
+// driven out of the garage) place them, so that opening the adjustments keeps those values: the
+// clearance sliders at 31 - clearance, the boost slider at the position of the boost's bar (a
+// boost of no position, 0 or unset, leaves it).
+void setAdjustmentSliders(GameState& state);
+
 // The opponent of the next league race as loading draws it: rival 1..9 of the division with the
 // rival's points, but without what the difficulty adds in a race's own draw.
 void drawDivisionOpponentOnLoading(GameState& state, Random& random);

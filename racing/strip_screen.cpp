@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 
+#include <algorithm>
 #include <optional>
 
 #include "competitions/race_close.h"
@@ -19,20 +21,9 @@ constexpr QRect kAbortTwips(9000, 7800, 2200, 600);
 constexpr QRect kDiceTwips(10200, 600, 900, 1350);
 constexpr QRect kResultTwips(QPoint(3000, 1500), StripResultScreen::kTwips);
 
-// A strip timer runs while the rules say so, at the animation interval; a running timer keeps its
-// phase.
-void followTimer(QTimer& timer, bool running, int interval) {
-    if (!running) {
-        timer.stop();
-        return;
-    }
-    if (timer.interval() != interval) {
-        timer.setInterval(interval);
-    }
-    if (!timer.isActive()) {
-        timer.start();
-    }
-}
+// The most ticks one timeout catches up; a longer stall (a window dragged) is let go rather than
+// run at once.
+constexpr int kMostTicksATimeout = 20;
 
 }  // namespace
 
@@ -88,8 +79,14 @@ StripScreen::StripScreen(const ui::Services& services, QWidget* parent)
         t->setParent(this);
         t->setTimerType(Qt::PreciseTimer);
     }
-    connect(&timer2_, &QTimer::timeout, this, &StripScreen::lightTick);
-    connect(&timer1_, &QTimer::timeout, this, &StripScreen::runTick);
+    connect(&timer2_, &QTimer::timeout, this, [this] { deliver(pace2_, true); });
+    connect(&timer1_, &QTimer::timeout, this, [this] { deliver(pace1_, false); });
+    frameTimer_.setParent(this);
+    frameTimer_.setSingleShot(true);
+    connect(&frameTimer_, &QTimer::timeout, this, [this] {
+        frameClock_.start();
+        update();
+    });
 }
 
 StripScreen::~StripScreen() = default;
@@ -114,7 +111,24 @@ void StripScreen::appear() {
     katu_->setFocus();
 }
 
+void StripScreen::Pace::restart() {
+    clock.start();
+    ticks = 0;
+}
+
+int StripScreen::Pace::due(int interval) {
+    const qint64 owed = clock.elapsed() / std::max(1, interval) - ticks;
+    const int n = static_cast<int>(std::clamp<qint64>(owed, 1, kMostTicksATimeout));
+    ticks = owed > kMostTicksATimeout ? ticks + owed : ticks + n;
+    return n;
+}
+
 void StripScreen::lightTick() {
+    stepLights();
+    follow();
+}
+
+void StripScreen::stepLights() {
     // A held throttle presses twice a tick, once more than the tick lets the revs fall: the revs
     // climb while the key is down and drop when it is let go, whatever the key repeat rate.
     if (throttleHeld_) {
@@ -122,11 +136,23 @@ void StripScreen::lightTick() {
         stripKeyDown(s_.state, StripKey::Up, s_.sound);
     }
     vimmari::lightTick(s_.state, s_.random, s_.sound, s_.dialogs);
-    follow();
 }
 
 void StripScreen::runTick() {
     vimmari::runTick(s_.state, s_.random, s_.sound, s_.dialogs);
+    follow();
+}
+
+void StripScreen::deliver(Pace& pace, bool lights) {
+    const int ticks = pace.due(animationInterval(s_.state.adjustments.animationSetting));
+    const StripRace& strip = s_.state.strip;
+    for (int i = 0; i < ticks && (lights ? strip.lightsRunning : strip.runRunning); ++i) {
+        if (lights) {
+            stepLights();
+        } else {
+            vimmari::runTick(s_.state, s_.random, s_.sound, s_.dialogs);
+        }
+    }
     follow();
 }
 
@@ -182,9 +208,8 @@ bool StripScreen::eventFilter(QObject* watched, QEvent* event) {
 
 void StripScreen::follow() {
     const StripRace& strip = s_.state.strip;
-    const int interval = animationInterval(s_.state.adjustments.animationSetting);
-    followTimer(timer2_, strip.lightsRunning, interval);
-    followTimer(timer1_, strip.runRunning, interval);
+    followTimer(timer2_, pace2_, strip.lightsRunning);
+    followTimer(timer1_, pace1_, strip.runRunning);
     keskeyta_->setVisible(strip.abortShown && !strip.resultShown);
     nopat_->setVisible(s_.state.accessories.fuzzyDice);
     if (strip.resultShown && !tulos_->isVisible()) {
@@ -193,11 +218,43 @@ void StripScreen::follow() {
         tulos_->raise();
         tulos_->closeButton()->setFocus();
     }
-    update();
+    requestFrame();
     if (!s_.state.strip.pressArticle.empty()) {
         const std::string article = std::move(s_.state.strip.pressArticle);
         s_.state.strip.pressArticle.clear();
         s_.navigator.news(article);
+    }
+}
+
+// A strip timer runs while the rules say so, at the animation interval; a running timer keeps its
+// phase and its count.
+void StripScreen::followTimer(QTimer& timer, Pace& pace, bool running) {
+    if (!running) {
+        timer.stop();
+        return;
+    }
+    const int interval = animationInterval(s_.state.adjustments.animationSetting);
+    if (timer.interval() != interval) {
+        timer.setInterval(interval);
+        pace.restart();
+    }
+    if (!timer.isActive()) {
+        timer.start();
+        pace.restart();
+    }
+}
+
+void StripScreen::requestFrame() {
+    const QScreen* display = screen();
+    const qreal rate =
+        display != nullptr && display->refreshRate() > 0 ? display->refreshRate() : 60;
+    const int frame = std::max(1, static_cast<int>(1000 / rate));
+    if (!frameClock_.isValid() || frameClock_.elapsed() >= frame) {
+        frameTimer_.stop();
+        frameClock_.start();
+        update();
+    } else if (!frameTimer_.isActive()) {
+        frameTimer_.start(frame - static_cast<int>(frameClock_.elapsed()));
     }
 }
 

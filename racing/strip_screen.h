@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
@@ -30,7 +31,8 @@ public:
     // otherwise the hub's quarter-mile entry runs, and a refused entry keeps the strip hidden.
     bool open() override;
 
-    // One tick of each timer, as their timeouts deliver them.
+    // One tick of each timer. A timeout delivers as many as the interval owes since the timer
+    // started, so a slow frame does not slow the race down.
     void lightTick();
     void runTick();
 
@@ -44,8 +46,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The ticks a running timer owes at its interval: counted from its start, so that ticks a
+    // slow frame held back are delivered with the next timeout.
+    struct Pace {
+        QElapsedTimer clock;
+        qint64 ticks = 0;
+        void restart();
+        int due(int interval);
+    };
+
+    void stepLights();
+    // A timeout of a timer: its owed ticks while the race still runs them, then one follow.
+    void deliver(Pace& pace, bool lights);
     // After every call of the rules: the timers, the controls and the picture follow the race.
     void follow();
+    void followTimer(QTimer& timer, Pace& pace, bool running);
+    // The picture is painted at the display's rate at most, however short the tick interval.
+    void requestFrame();
     // The strip comes to the front with the road focused and the lights waiting.
     void appear();
     void closeResult();
@@ -58,6 +75,10 @@ private:
     StripResultScreen* tulos_;
     QTimer timer1_;
     QTimer timer2_;
+    Pace pace1_;
+    Pace pace2_;
+    QTimer frameTimer_;
+    QElapsedTimer frameClock_;
     bool throttleHeld_ = false;
 };
 

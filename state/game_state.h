@@ -13,7 +13,9 @@
 
 #include "base/sound.h"
 #include "state/car_model.h"
+#include "state/long_race_state.h"
 #include "state/part_slots.h"
+#include "state/parts_shop_state.h"
 #include "state/strip_state.h"
 
 namespace vimmari {
@@ -115,7 +117,8 @@ struct Machining {
     MachiningFlag putsari;      // free-flow air filter; always clickable
     MachiningFlag männät;       // forged pistons
     MachiningFlag ahto;         // wastegate adjustment
-    MachiningFlag Välitys;      // gearbox adjustment; not tied to the car
+    // The gearbox adjustment is not tied to the car: on offer from the start until bought.
+    MachiningFlag Välitys{false, true};
     MachiningFlag ilokaasu;     // nitrous system; not tied to the car
 };
 
@@ -295,12 +298,23 @@ struct GameState {
     bool sabotageButtonEnabled = true;
 
     // ---- career: the parts shop
+    // A tubular header set is fitted. Set only by the parts shop, not saved: false after loading.
+    bool headersFitted = false;
 
     // ---- career: machining and adjustments
+    // The boost slider's position. Its label is `adjustments.boost`, which stays 0 while the
+    // wastegate adjustment is missing, wherever the slider was put.
+    int boostSlider = 0;
+    // A fixed-height chassis kit locks both clearance sliders when the adjustments open; only the
+    // adjustable kit unlocks them, so they stay locked after the kit is taken off.
+    bool clearanceLocked = false;
 
     // ---- career: sponsors, fuel, betting and the loan shark
 
     // ---- career: the long race
+    // The long-race screen and the race on it; its records last for the run of the program. The
+    // series it belongs to, with the next opponent, is `series`.
+    LongRace longRace;
 
     // ---- career: knockout competitions
 
@@ -312,10 +326,14 @@ struct GameState {
     // until the shop's rules first run: the shop's own designed choice stands until then.
     std::optional<std::bitset<kCatalogueSize>> shopShown;
     SoundSettings sound;  // the settings file's two switches
+    // The parts shop's "Autom. asennus ja irrotus": off when the program starts, never saved.
+    bool automaticInstall = false;
 
     // ---- screen
     // The car shop's copy of the owned car while the shop is open.
     ShopCopy shop;
+    // The parts shop's pick and its price.
+    PartsShopSelection partsShop;
     SavedGamesButtons savedGames;
     // The quarter-mile strip and the race on it (its records and the broken-exhaust marker last
     // for the program run).

@@ -67,6 +67,10 @@ TEST_F(GaragePanelTest, DrivesTheCarInAndOut) {
     EXPECT_EQ(get<QLabel>("valittu")->text(), "");
     EXPECT_TRUE(get<ui::PictureBox>("auto")->isVisible());
     EXPECT_EQ(get<QLineEdit>("Paino")->text(), "1430");
+    // The adjustments will open on the car's own clearances and boost.
+    EXPECT_EQ(state.adjustments.clearanceSliderFront, 31 - 14);
+    EXPECT_EQ(state.adjustments.clearanceSliderRear, 31 - 17);
+    EXPECT_EQ(state.boostSlider, 3);
     EXPECT_GT(state.car.horsePower, 0);
     EXPECT_EQ(get<QLineEdit>("HPp")->text(), QString::number(state.car.horsePower));
 }

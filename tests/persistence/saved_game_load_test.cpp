@@ -4,6 +4,7 @@
 
 #include "cars/catalogue.h"
 #include "persistence/saved_game_file.h"
+#include "racing/series_rivals.h"
 #include "support/played_career.h"
 #include "support/scripted_random.h"
 #include "support/temp_folder.h"
@@ -169,11 +170,26 @@ TEST_F(LoadingASavedGame, DrawsTheDivisionOpponentWithoutTheDifficultyAndTheSeri
     EXPECT_DOUBLE_EQ(series.gearRatio, kSeriesTwoFifthPull + 2);
 }
 
-TEST_F(LoadingASavedGame, KeepsTheSavedSeriesOpponentOnALevelWithoutRivals) {
-    saved.series.seriesDivision = "5";
+TEST_F(LoadingASavedGame, DrawsTheSeriesOpponentAsALongRaceDoesOnEveryLevel) {
+    saved.series.seriesDivision = "5";  // reached only by relegation
     saveAndLoad();
-    EXPECT_EQ(loaded.series.nextSeriesRival.horsePower, 266);
-    EXPECT_EQ(loaded.series.nextSeriesRival.gearRatio, 9.5);
+    GameState raced = loaded;
+    ScriptedRandom fifth{ScriptedRandom::rFor(5, 1, 9)};
+    drawSeriesOpponent(raced, fifth);
+    EXPECT_EQ(loaded.series.nextSeriesRival.car, raced.series.nextSeriesRival.car);
+    EXPECT_EQ(loaded.series.nextSeriesRival.horsePower, raced.series.nextSeriesRival.horsePower);
+    EXPECT_EQ(loaded.series.nextSeriesRival.gearRatio, raced.series.nextSeriesRival.gearRatio);
+}
+
+TEST_F(LoadingASavedGame, PutsTheAdjustmentSlidersWhereTheValuesAre) {
+    loaded.boostSlider = 8;
+    loaded.adjustments.clearanceSliderFront = 2;
+    saveAndLoad();
+    // 1.2 bar is the boost slider's fourth position (0.7, 0.8, 1, 1.2, ...); a clearance is 31
+    // less the slider's position.
+    EXPECT_EQ(loaded.boostSlider, 3);
+    EXPECT_EQ(loaded.adjustments.clearanceSliderFront, 31 - 14);
+    EXPECT_EQ(loaded.adjustments.clearanceSliderRear, 31 - 17);
 }
 
 TEST_F(LoadingASavedGame, ComesBackFromLevelThreeAtLevelTwo) {

@@ -34,6 +34,12 @@ void makeCursor(const QDir& kuvat);  // the hub's mouse pointer
 void makeStripInstruments(const QDir& tie);
 void makeStripProps(const QDir& tie);
 void makeStickers(const QDir& tarrat);
+// The long race: the road's nine frames, the landscape, the start lamps and the board's frame.
+void makeLongRace(const QDir& pitka);
+// The parts shop: one picture for each kind of part, and a parcel for the accessories.
+void makeParts(const QDir& osat);
+// The adjustments screen: the car's side view in layers, the tyres by pressure, the distributor.
+void makeTuningPictures(const QDir& saato);
 
 // xorshift64*: a small fixed-seed generator, never the clock.
 class Rng {
