@@ -7,6 +7,7 @@
 #include "career/status_panel_screen.h"
 #include "cars/car_shop_screen.h"
 #include "competitions/league_table_screen.h"
+#include "persistence/saved_games_screen.h"
 #include "racing/long_race_screen.h"
 #include "racing/strip_screen.h"
 #include "tuning/adjustments_screen.h"
@@ -46,6 +47,8 @@ std::span<const ScreenRow> screenTable() {
         ScreenRow{ScreenId::longRace, "pitkä", ScreenKind::full, kFull, make<LongRaceScreen>},
         ScreenRow{ScreenId::partsShop, "Tekniikka", ScreenKind::panel,
                   QRect(QPoint(2800, 1000), PartsShopScreen::kTwips), make<PartsShopScreen>},
+        ScreenRow{ScreenId::savedGames, "Asetukset", ScreenKind::panel,
+                  QRect(QPoint(2650, 1000), SavedGamesScreen::kTwips), make<SavedGamesScreen>},
     };
     return rows;
 }

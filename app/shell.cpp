@@ -1,5 +1,7 @@
 #include "app/shell.h"
 
+#include <QApplication>
+
 #include <stdexcept>
 
 #include "career/new_career.h"
@@ -18,6 +20,16 @@ const char* backgroundOf(std::string_view objectName) {
         }
     }
     return nullptr;
+}
+
+// Hides a screen. Keys must not go on reaching a box of a hidden screen (a team name typed into a
+// closed status panel), so a focus inside it is let go.
+void hideScreen(ui::Screen* screen) {
+    screen->hide();
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && screen->isAncestorOf(focus)) {
+        focus->clearFocus();
+    }
 }
 
 }  // namespace
@@ -73,7 +85,7 @@ bool Shell::show(ScreenId id) {
     }
     closePanels(id);
     if (front_ != id && isBuilt(front_)) {
-        built_[index(front_)]->hide();
+        hideScreen(built_[index(front_)]);
     }
     front_ = id;
     s->show();
@@ -84,14 +96,14 @@ bool Shell::show(ScreenId id) {
 
 void Shell::close(ScreenId id) {
     if (isBuilt(id)) {
-        built_[index(id)]->hide();
+        hideScreen(built_[index(id)]);
     }
 }
 
 void Shell::closePanels(ScreenId except) {
     for (const ScreenRow& r : screenTable()) {
         if (r.kind == ScreenKind::panel && r.id != except && isBuilt(r.id)) {
-            built_[index(r.id)]->hide();
+            hideScreen(built_[index(r.id)]);
         }
     }
 }

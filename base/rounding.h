@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <string_view>
 #include <system_error>
@@ -41,12 +42,19 @@ inline bool decimalLess(double a, double b) {
 }
 
 // Int() of a number the career holds as text (sponsor money, nitrous charges); 0 when the text
-// is not a number.
+// is not a number, is not finite ("nan", "inf") or does not fit a whole number ("1e20").
 inline int wholeNumber(std::string_view text) {
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     (void)end;
-    return ec == std::errc{} ? intFloor(value) : 0;
+    if (ec != std::errc{} || !std::isfinite(value)) {
+        return 0;
+    }
+    const double whole = std::floor(value);
+    if (whole < static_cast<double>(INT_MIN) || whole > static_cast<double>(INT_MAX)) {
+        return 0;
+    }
+    return static_cast<int>(whole);
 }
 
 }  // namespace vimmari

@@ -8,6 +8,8 @@ namespace vimmari {
 
 namespace {
 
+constexpr std::size_t kSettingsReadBound = 256;
+
 // A switch is written as 1 or 0; anything else makes the file unusable.
 bool parseSwitch(std::string_view text, bool& value) {
     const std::string_view t = trimmed(text);
@@ -27,7 +29,8 @@ bool parseSwitch(std::string_view text, bool& value) {
 SoundSettings readSoundSettings(const GameFolder& folder) {
     const SoundSettings defaults;
     const auto path = folder.game(kSoundSettingsFile);
-    const auto lines = readLines(path);
+    // Two short lines are all the file holds; a larger file is read no further than they need.
+    const auto lines = readFirstLines(path, 2, kSettingsReadBound);
     if (!lines || lines->size() < 2) {
         return defaults;
     }
@@ -46,6 +49,9 @@ bool writeSoundSettings(const GameFolder& folder, const SoundSettings& settings)
 void prepareGameFolder(const GameFolder& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder.gameRoot() / "data", ec);
+    // A save killed part-way in an earlier run left its temporary file behind.
+    removeStaleTemporaries(folder.gameRoot());
+    removeStaleTemporaries(folder.gameRoot() / "data");
     if (!std::filesystem::exists(folder.game(kSoundSettingsFile), ec)) {
         writeSoundSettings(folder, SoundSettings{});
     }

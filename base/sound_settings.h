@@ -16,7 +16,8 @@ SoundSettings readSoundSettings(const GameFolder& folder);
 // when the file cannot be written; the settings then live only for this run.
 bool writeSoundSettings(const GameFolder& folder, const SoundSettings& settings);
 
-// Makes the game folder and writes the settings file with both switches on when it is missing.
+// Makes the game folder and writes the settings file with both switches on when it is missing;
+// clears away the temporary files of writes that an earlier run did not finish.
 void prepareGameFolder(const GameFolder& folder);
 
 }  // namespace vimmari

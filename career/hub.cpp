@@ -7,7 +7,7 @@ namespace vimmari {
 namespace {
 
 constexpr std::array<MenuButtonInfo, kMenuButtonCount> kMenu = {{
-    {"Command22", "Avaa, tallenna, uusi tilanne.", "Tilanne", ScreenId::savedGames, false},
+    {"Command22", "Avaa, tallenna, uusi tilanne.", "Tilanne", ScreenId::savedGames, true},
     {"Command1", "Paikallinen autoliike.", "Kauppa", ScreenId::carShop, true},
     {"Command2", "Tilaa uutta tekniikkaa autoosi", "Tekniikka", ScreenId::partsShop, true},
     {"Command3", "Työstä tekniikkasi loppuun", "Työstö", ScreenId::machining, true},
@@ -68,6 +68,11 @@ bool hoverVisa(HubHover& hover) {
 
 void hoverBareHub(HubHover& hover) {
     hover = HubHover{};
+}
+
+void openSavedGamesFromHub(GameState& state) {
+    state.savedGames.saveEnabled = true;
+    state.savedGames.closeEnabled = true;
 }
 
 std::string moneyText(const GameState& state) {

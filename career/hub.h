@@ -60,6 +60,9 @@ bool hoverVisa(HubHover& hover);
 // The mouse over the bare hub: everything back to normal.
 void hoverBareHub(HubHover& hover);
 
+// The menu opens the saved games with every button on: saving and closing too.
+void openSavedGamesFromHub(GameState& state);
+
 // The displays the hub's refresh keeps in step with the career.
 std::string moneyText(const GameState& state);
 std::string dateText(const Calendar& calendar);  // "week    month    year"

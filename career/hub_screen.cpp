@@ -161,7 +161,14 @@ void HubScreen::menuClicked(MenuButton button) {
     if (button != MenuButton::Command5) {
         playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
     }
-    s_.navigator.show(menuButtonInfo(button).opens);
+    if (button == MenuButton::Command22) {
+        openSavedGamesFromHub(s_.state);
+    }
+    const bool shown = s_.navigator.show(menuButtonInfo(button).opens);
+    if (shown && button == MenuButton::Command22) {
+        // A save writes the horsepower of the car as it stands now.
+        laskuri_->click();
+    }
     // A refused opening may still have worked the car's figures out.
     refresh();
 }

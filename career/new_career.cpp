@@ -70,6 +70,7 @@ bool runStage(Stage stage, TickContext& t) {
             t.result.repaintHub = true;
             return c < 5;
         case B:
+            // The saved-game list always shows the game folder: there is nothing to point.
             s.calendar.year = t.choices.startYear;
             s.calendar.month = 1;
             s.calendar.week = 1;
@@ -170,6 +171,7 @@ bool runStage(Stage stage, TickContext& t) {
         case I:
             t.seq.stepLabel = "Ladataan kuvat";
             t.result.loadBackgrounds = true;
+            s.savedGames.closeEnabled = true;
             return c < 35;
         case J:
             s.money = s.difficulty == 0 ? 6000 : s.difficulty == 1 ? 4000 : 3000;
@@ -201,8 +203,11 @@ int startYearOf(std::string_view decadeItem) {
     return 1990;
 }
 
-void startNewCareer(LoadingSequence& seq, Sound& sound, const SoundSettings& settings) {
-    seq.stepLabel = "Aloitetaan lataus..";
+namespace {
+
+// The player initialised when music or effects are on; the effects loaded and the click played
+// when effects are on.
+void prepareAudio(Sound& sound, const SoundSettings& settings) {
     if (settings.music || settings.effects) {
         sound.initialise();
     }
@@ -210,8 +215,28 @@ void startNewCareer(LoadingSequence& seq, Sound& sound, const SoundSettings& set
         loadEffects(sound, settings);
         playEffect(sound, settings, MenuEffect::Button);
     }
+}
+
+}  // namespace
+
+void startNewCareer(LoadingSequence& seq, Sound& sound, const SoundSettings& settings) {
+    seq.stepLabel = "Aloitetaan lataus..";
+    prepareAudio(sound, settings);
     seq.barWidthTwips = 0;
     seq.running = true;
+}
+
+int openSavedGameFromStart(GameState& state, Sound& sound, Random& random) {
+    state.savedGames.saveEnabled = false;
+    state.savedGames.closeEnabled = false;
+    prepareAudio(sound, state.sound);
+    if (!state.sound.music) {
+        return 0;
+    }
+    const int module = chooseModule(random);
+    sound.loadModule(moduleFile(module));
+    sound.playModule();
+    return module;
 }
 
 LoadingTickResult loadingTick(LoadingSequence& seq, GameState& state,

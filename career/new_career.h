@@ -44,6 +44,11 @@ struct LoadingTickResult {
 // runs loadingTick on a 1 ms timer until it reports finished.
 void startNewCareer(LoadingSequence& seq, Sound& sound, const SoundSettings& settings);
 
+// The click on "Avaa tilanne": the saved-game screen is opened for loading only (no saving, no
+// closing), the player initialised and the effects loaded as for a new career, and with music on
+// a module chosen (the generator seeded from the clock), loaded and started. Gives the module.
+int openSavedGameFromStart(GameState& state, Sound& sound, Random& random);
+
 // One tick of the 1 ms loading timer: the bar grows, the count rises, and the stages whose turn
 // it is fill the career record with its new-game values.
 LoadingTickResult loadingTick(LoadingSequence& seq, GameState& state,

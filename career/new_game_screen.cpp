@@ -139,11 +139,14 @@ void NewGameScreen::buildForm() {
         saveSoundSettings();
     });
 
-    aloita_ = place(new QPushButton("Vidadu peli"), QRect(3300, 7600, 2600, 600), 12);
+    aloita_ = place(new QPushButton("Vidadu peli"), QRect(2700, 7600, 2050, 600), 12);
     aloita_->setObjectName("Command1");
-    info_ = place(new QPushButton("Info"), QRect(6100, 7600, 2600, 600), 12);
+    avaa_ = place(new QPushButton("Avaa tilanne"), QRect(4975, 7600, 2050, 600), 12);
+    avaa_->setObjectName("Command2");
+    info_ = place(new QPushButton("Info"), QRect(7250, 7600, 2050, 600), 12);
     info_->setObjectName("Command3");
     connect(aloita_, &QPushButton::clicked, this, &NewGameScreen::startCareer);
+    connect(avaa_, &QPushButton::clicked, this, &NewGameScreen::openSavedGame);
     connect(info_, &QPushButton::clicked, this, [this] { s_.dialogs.message(kNewGameInfoText); });
 
     lasku_ = place(new QLineEdit("0"), QRect(0, 0, 600, 300));
@@ -204,6 +207,21 @@ void NewGameScreen::startCareer() {
     palkkiAla_->setPlace(palkki_, QRect(0, 0, 1, kBarHeight));
     palkki_->hide();
     timer1_.start();
+}
+
+void NewGameScreen::openSavedGame() {
+    if (loading_.running) {
+        return;
+    }
+    openSavedGameFromStart(s_.state, s_.sound, s_.random);
+    s_.navigator.show(ScreenId::savedGames);
+}
+
+bool NewGameScreen::open() {
+    if (!loading_.running) {
+        lataa_->hide();
+    }
+    return true;
 }
 
 void NewGameScreen::loadingTick() {

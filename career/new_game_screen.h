@@ -29,6 +29,9 @@ public:
     // The music has played to its end: the next module starts 150 ms later.
     void onModuleStopped();
 
+    // Shown again after a career is abandoned: the loading box stays out of sight.
+    bool open() override;
+
     const LoadingSequence& loading() const { return loading_; }
     NewCareerChoices choices() const;
 
@@ -38,6 +41,7 @@ private:
     void showDifficulty(int level);
     void saveSoundSettings();
     void startCareer();
+    void openSavedGame();
     void loadingTick();
 
     ui::Services s_;
@@ -51,6 +55,7 @@ private:
     QCheckBox* musiikit_;
     QCheckBox* tehosteet_;
     QPushButton* aloita_;
+    QPushButton* avaa_;
     QPushButton* info_;
 
     ui::Panel* lataa_;

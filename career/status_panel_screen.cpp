@@ -4,6 +4,8 @@
 
 #include "base/sound_effects.h"
 #include "career/hub.h"
+#include "cars/garage.h"
+#include "persistence/saved_game_load.h"
 #include "tuning/performance.h"
 #include "ui/display_text.h"
 
@@ -78,15 +80,77 @@ StatusPanel::StatusPanel(const ui::Services& services, QWidget* parent)
     }
 
     place(new QLabel("Menestys"), QRect(300, 5400, 3000, 350), 10);
-    kirja_ = place(new QListWidget, QRect(300, 5750, 5800, 1850), 10);
+    kirja_ = place(new QListWidget, QRect(300, 5750, 3300, 1850), 10);
     kirja_->setObjectName("kirja");
 
-    auto* sulje = place(new QPushButton("Sulje"), QRect(6900, 7000, 1700, 550), 11);
+    buildGarage();
+
+    auto* sulje = place(new QPushButton("Sulje"), QRect(3800, 7100, 2000, 500), 11);
     sulje->setObjectName("Command8");
     connect(sulje, &QPushButton::clicked, this, [this] {
         playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
         s_.navigator.close(ScreenId::statusPanel);
     });
+}
+
+void StatusPanel::buildGarage() {
+    auto* sisaan = place(new QPushButton("Aja talliin   >"), QRect(3800, 5750, 2000, 500), 10);
+    sisaan->setObjectName("Command27");
+    auto* ulos = place(new QPushButton("<    Ulos tallista"), QRect(3800, 6350, 2000, 500), 10);
+    ulos->setObjectName("Command18");
+    connect(sisaan, &QPushButton::clicked, this, &StatusPanel::driveIn);
+    connect(ulos, &QPushButton::clicked, this, &StatusPanel::driveOut);
+
+    place(new QLabel("Autotallin autot"), QRect(6000, 5400, 2700, 350), 10);
+    talli_ = place(new QListWidget, QRect(6000, 5750, 2700, 1400), 10);
+    talli_->setObjectName("talli");
+    // The chosen file follows the list's selection, by mouse or by keys.
+    connect(talli_, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto chosen = talli_->selectedItems();
+        if (!chosen.isEmpty()) {
+            valittu_->setFittedText(chosen.front()->text());
+        }
+    });
+    connect(talli_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { valittu_->setFittedText(item->text()); });
+    place(new QLabel("Valittu:"), QRect(6000, 7200, 900, 400), 10);
+    valittu_ = place(new ui::FitLabel, QRect(6900, 7200, 1800, 400), 10);
+    valittu_->setObjectName("valittu");
+    valittu_->setStyleSheet("color: #ffe000;");
+}
+
+void StatusPanel::refreshGarage() {
+    const QSignalBlocker quiet(talli_);
+    talli_->clear();
+    for (const auto& name : garageFiles(s_.folder)) {
+        talli_->addItem(ui::qs(name));
+    }
+}
+
+void StatusPanel::carChanged() {
+    recalculatePerformance(s_.state);
+    showState();
+    s_.navigator.changed();
+}
+
+void StatusPanel::driveIn() {
+    if (driveIntoGarage(s_.state, s_.folder, s_.random, s_.dialogs).empty()) {
+        return;
+    }
+    carChanged();
+    s_.dialogs.message(kDrivenInMessage);
+    refreshGarage();
+}
+
+void StatusPanel::driveOut() {
+    if (!driveOutOfGarage(s_.state, s_.folder, valittu_->text().toStdString(), s_.dialogs)) {
+        return;
+    }
+    valittu_->clear();
+    refreshGarage();
+    setAdjustmentSliders(s_.state);
+    carChanged();
+    s_.dialogs.message(kDrivenOutMessage);
 }
 
 QLineEdit* StatusPanel::box(const char* objectName, const QString& caption, QRect captionTwips,
@@ -108,6 +172,7 @@ bool StatusPanel::open() {
     }
     recalculatePerformance(s_.state);
     showState();
+    refreshGarage();
     s_.navigator.changed();
     return true;
 }

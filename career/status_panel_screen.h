@@ -12,6 +12,7 @@
 #include "state/game_state.h"
 #endif
 #include "ui/click_label.h"
+#include "ui/fit_label.h"
 #include "ui/picture_widgets.h"
 #include "ui/screen.h"
 #include "ui/services.h"
@@ -19,7 +20,7 @@
 namespace vimmari {
 
 // The hub's status panel: the team name, the level, the car and its figures, the sponsor, the
-// trophy shelf and the success log.
+// trophy shelf, the success log and the garage.
 class StatusPanel : public ui::Screen {
     Q_OBJECT
 
@@ -40,6 +41,12 @@ public:
 private:
     QLineEdit* box(const char* objectName, const QString& caption, QRect captionTwips,
                    QRect boxTwips);
+    void buildGarage();
+    void refreshGarage();
+    void driveIn();
+    void driveOut();
+    // The car changed: its figures are worked out again and every display follows.
+    void carChanged();
 
     ui::Services s_;
     ui::PictureBox* auto_;
@@ -55,6 +62,8 @@ private:
     QLabel* huijari_;
     std::array<ui::PictureBox*, kTrophyCount> trophies_{};
     QListWidget* kirja_;
+    QListWidget* talli_;
+    ui::FitLabel* valittu_;
 };
 
 }  // namespace vimmari

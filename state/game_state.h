@@ -241,6 +241,13 @@ struct ShopCopy {
     bool rearAxleChoiceEnabled = true;
 };
 
+// The saved-game screen's "Tallenna tilanne" and "Sulje". Opened from the new-game screen, a career
+// can only be loaded there or abandoned, so both are off until the hub opens the screen again.
+struct SavedGamesButtons {
+    bool saveEnabled = true;
+    bool closeEnabled = true;
+};
+
 // The groups of the record, by how long they live:
 //  - career: the career itself. Saved with it where the saved game has a line for it (see the
 //    saved-game file), set by a new career and by loading one.
@@ -327,6 +334,7 @@ struct GameState {
     ShopCopy shop;
     // The parts shop's pick and its price.
     PartsShopSelection partsShop;
+    SavedGamesButtons savedGames;
     // The quarter-mile strip and the race on it (its records and the broken-exhaust marker last
     // for the program run).
     StripRace strip;

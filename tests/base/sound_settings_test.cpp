@@ -28,7 +28,9 @@ TEST_P(SoundSettingsFile, ReadsTheTwoSwitchesOrFallsBackToBothOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SoundSettingsFile,
-    ::testing::Values(FileCase{"0\r\n1\r\n", false, true}, FileCase{"1\r\n0\r\n", true, false},
+    ::testing::Values(FileCase{"0\r\n1\r\n", false, true},
+                      // Only the first two lines count, however much follows.
+                      FileCase{"0\r\n1\r\nroskaa\r\n", false, true}, FileCase{"1\r\n0\r\n", true, false},
                       FileCase{"0\n0\n", false, false}, FileCase{" 0 \r\n 0\r\n", false, false},
                       FileCase{"0\r\n0", false, false},
                       // Malformed: the defaults, both on.
@@ -72,6 +74,17 @@ TEST(SoundSettings, FirstStartCreatesTheFolderAndTheFileWithBothOn) {
     writeSoundSettings(folder, SoundSettings{false, false});
     prepareGameFolder(folder);  // an existing file is left as it is
     EXPECT_EQ(temp.read("uusi/vimmari/data/musiikki.dat"), "0\r\n0\r\n");
+}
+
+TEST(SoundSettings, TheStartClearsAwayWhatAKilledSaveLeft) {
+    TempFolder temp;
+    temp.write("ura.sav.tmp999999999", "kesken jäänyt");
+    temp.write("data/musiikki.dat.tmp999999999", "kesken jäänyt");
+    temp.write("ura.sav", "ehjä");
+    prepareGameFolder(GameFolder(temp.path(), temp.path()));
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / "ura.sav.tmp999999999"));
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / "data" / "musiikki.dat.tmp999999999"));
+    EXPECT_EQ(temp.read("ura.sav"), "ehjä");
 }
 
 TEST(SoundSettings, UnwritableFolderIsReportedNotThrown) {

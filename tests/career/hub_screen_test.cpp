@@ -72,8 +72,8 @@ TEST_F(HubScreenTest, ShowsMoneyAndDateAndTheMenuColumnInItsOrder) {
     EXPECT_EQ(get<QLabel>("Päivämäärä")->text(), "2    3    1980");
     EXPECT_TRUE(get<QWidget>("Lopeta")->isVisible());
     // The buttons of the career's activities are shown; the cup's waits for a season won.
-    for (const char* shown : {"Command1", "Command2", "Command3", "Command26", "Command7",
-                              "Command12", "Command23", "Command5"}) {
+    for (const char* shown : {"Command22", "Command1", "Command2", "Command3", "Command26",
+                              "Command7", "Command12", "Command23", "Command5"}) {
         EXPECT_TRUE(get<QWidget>(shown)->isVisible()) << shown;
     }
     EXPECT_FALSE(get<QWidget>("Cuppi")->isVisible());

@@ -171,6 +171,18 @@ TEST_F(LoadingSequenceTest, EachStageSetsItsFieldsAtItsTick) {
     EXPECT_EQ(state.money, 3000);
 }
 
+TEST_F(LoadingSequenceTest, TheImagesStageLetsTheSavedGamesBeClosedAgain) {
+    // The saved games were opened from the new-game screen and the career abandoned there.
+    state.savedGames = SavedGamesButtons{false, false};
+    scriptModuleDraws(4);
+    start();
+    tickTo(30);
+    EXPECT_FALSE(state.savedGames.closeEnabled);
+    tickTo(31);  // H's last stop test fails: I runs on the same tick
+    EXPECT_TRUE(state.savedGames.closeEnabled);
+    EXPECT_FALSE(state.savedGames.saveEnabled);  // the hub's menu turns that on
+}
+
 TEST_F(LoadingSequenceTest, FinishesOnTick38WithTheMusicStarted) {
     scriptModuleDraws(4);
     start();

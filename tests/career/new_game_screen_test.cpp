@@ -165,6 +165,30 @@ TEST_F(NewGameScreenTest, NewCareerLoadsAndHandsOverToTheHub) {
               sound.calls.end());
 }
 
+TEST_F(NewGameScreenTest, OpeningASavedGameAllowsOnlyLoadingAndStartsTheSound) {
+    random.push(testing::ScriptedRandom::rFor(7, 1, 12));
+    EXPECT_EQ(get<QPushButton>("Command2")->text(), "Avaa tilanne");
+    get<QPushButton>("Command2")->click();
+    EXPECT_EQ(navigator.shown, std::vector<ScreenId>{ScreenId::savedGames});
+    EXPECT_FALSE(state.savedGames.saveEnabled);
+    EXPECT_FALSE(state.savedGames.closeEnabled);
+    EXPECT_EQ(random.clockSeeds, 1);
+    ASSERT_GE(sound.calls.size(), 4u);
+    EXPECT_EQ(sound.calls.front(), "initialise");
+    // The effects are loaded and the click plays, then the chosen module starts.
+    EXPECT_NE(std::find(sound.calls.begin(), sound.calls.end(), "play menu 1"), sound.calls.end());
+    const std::vector<std::string> music(sound.calls.end() - 2, sound.calls.end());
+    EXPECT_EQ(music, (std::vector<std::string>{"load module Musa/metal.mo3", "play module"}));
+}
+
+TEST_F(NewGameScreenTest, OpeningASavedGameWithMusicOffStartsNoModule) {
+    temp.write("data/musiikki.dat", "0\r\n0\r\n");
+    get<QPushButton>("Command2")->click();  // no scripted draw: a draw would fail the test
+    EXPECT_EQ(navigator.shown, std::vector<ScreenId>{ScreenId::savedGames});
+    EXPECT_TRUE(sound.calls.empty());
+    EXPECT_EQ(random.clockSeeds, 0);
+}
+
 TEST_F(NewGameScreenTest, EndOfModuleStartsTheNextOneLater) {
     random.push(testing::ScriptedRandom::rFor(2, 1, 12));
     screen().onModuleStopped();

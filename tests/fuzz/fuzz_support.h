@@ -1,0 +1,91 @@
+#pragma once
+
+// What the readers' fuzz targets share: a game folder of their own, and seams that do nothing.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+#include "base/dialogs.h"
+#include "base/game_folder.h"
+#include "base/random.h"
+#include "base/sound.h"
+#include "base/text_file.h"
+
+namespace vimmari::fuzz {
+
+// A game folder made once for the process: in memory (/dev/shm) where there is one, since every
+// input is written to it, otherwise below the temporary folder.
+inline const GameFolder& folder() {
+    static const GameFolder kFolder = [] {
+        std::error_code ec;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        const auto root = base / ("vimmari-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "data");
+        return GameFolder(root, root);
+    }();
+    // Removed with everything in it when the process ends.
+    static const struct Cleanup {
+        ~Cleanup() {
+            std::error_code ec;
+            std::filesystem::remove_all(kFolder.gameRoot(), ec);
+        }
+    } kCleanup;
+    return kFolder;
+}
+
+// The input as a file of the game folder, as the game would find it. Written plainly, without the
+// atomic writer's flush to the disk, which would slow the fuzzing a hundredfold.
+inline void putFile(std::string_view name, const std::uint8_t* data, std::size_t size) {
+    std::ofstream out(folder().gameRoot() / std::filesystem::path(std::string(name)),
+                      std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out) {
+        std::abort();
+    }
+}
+
+class NoDialogs final : public Dialogs {
+public:
+    void message(std::string_view text) override { last.assign(text); }
+    Answer ask(std::string_view, std::string_view) override { return Answer::No; }
+    std::string last;
+};
+
+class NoSound final : public Sound {
+public:
+    void initialise() override {}
+    void loadSample(SoundPlayer, int, std::string_view) override {}
+    void playSample(SoundPlayer, int, bool) override {}
+    void stopSample(SoundPlayer, int) override {}
+    void freeSample(SoundPlayer, int) override {}
+    void setFrequency(SoundPlayer, int, int) override {}
+    void loadModule(std::string_view) override {}
+    void playModule() override {}
+    void stopModule() override {}
+    void freeModule() override {}
+    void shutdown() override {}
+};
+
+// Draws that repeat for the same input.
+class FixedRandom final : public Random {
+public:
+    double next() override {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state_ >> 11) / 9007199254740992.0;
+    }
+    void seedFromClock() override {}
+
+private:
+    std::uint64_t state_ = 1;
+};
+
+}  // namespace vimmari::fuzz
