@@ -1,6 +1,7 @@
 #include "competitions/race_close.h"
 
 #include "competitions/league.h"
+#include "economy/betting.h"
 #include "racing/race_entry.h"
 #include "racing/race_result.h"
 #include "state/game_state.h"
@@ -11,7 +12,8 @@ ScreenId closeRaceResult(GameState& state, Random& random, Sound& sound, Dialogs
                          const GameFolder& folder, const ShowScreen& show) {
     clearRaceResult(state, sound);
     state.calendar.advanceWeeks(2);
-    // The betting coupon is settled here, before the tyre-drift draw.
+    // The betting coupon is settled before the tyre-drift draw.
+    settleCoupon(state, random, dialogs, show);
     const ScreenId back = ScreenId::hub;
     if (show) {
         show(back);

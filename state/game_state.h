@@ -13,6 +13,7 @@
 
 #include "base/sound.h"
 #include "state/car_model.h"
+#include "state/economy_state.h"
 #include "state/part_slots.h"
 #include "state/strip_state.h"
 
@@ -250,7 +251,7 @@ struct GameState {
     std::string teamName;  // at most 22 characters
     int difficulty = 1;
     bool cheated = false;
-    int completedLevels = 0;  // not saved
+    int completedLevels = 0;                                   // not saved
     std::vector<std::string> successLog{"Alku,Divisioona 5"};  // not saved
 
     std::int32_t money = 4000;
@@ -292,6 +293,7 @@ struct GameState {
     // ---- career: machining and adjustments
 
     // ---- career: sponsors, fuel, betting and the loan shark
+    // (money, the loan, the sponsor, the fuel, the contract and the nitrous are above)
 
     // ---- career: the long race
 
@@ -305,6 +307,8 @@ struct GameState {
     // until the shop's rules first run: the shop's own designed choice stands until then.
     std::optional<std::bitset<kCatalogueSize>> shopShown;
     SoundSettings sound;  // the settings file's two switches
+    // The sponsor logos that a division or a code has brought on offer.
+    SponsorOffers sponsorOffers;
 
     // ---- screen
     // The car shop's copy of the owned car while the shop is open.
@@ -312,6 +316,9 @@ struct GameState {
     // The quarter-mile strip and the race on it (its records and the broken-exhaust marker last
     // for the program run).
     StripRace strip;
+    // The sponsor screen's offer and buttons, and the betting coupon (not saved).
+    SponsorScreen sponsorScreen;
+    BettingCoupon coupon;
 };
 
 inline constexpr std::size_t kTeamNameMaxLength = 22;

@@ -54,17 +54,22 @@ TEST_F(HubScreenTest, ShowsMoneyAndDateAndOnlyTheMenuButtonsThatWork) {
     EXPECT_EQ(get<QWidget>("Command7")->toolTip(), "Tilanne katsaus tallin puolelle.");
     EXPECT_EQ(get<QWidget>("Command1")->toolTip(), "Paikallinen autoliike.");
     EXPECT_EQ(get<QWidget>("Command12")->toolTip(), "Pistetilasto kauden kisoista");
+    EXPECT_EQ(get<QWidget>("Command4")->toolTip(), "Sponsoreiden sopimukset");
+    EXPECT_EQ(get<QWidget>("Command29")->toolTip(), "Vimmarikisojen pitkäveto");
     // The shown buttons keep the column's order without gaps.
-    const int top1 = get<QWidget>("Command1")->y();
-    const int top7 = get<QWidget>("Command7")->y();
-    const int top12 = get<QWidget>("Command12")->y();
-    const int top5 = get<QWidget>("Command5")->y();
-    EXPECT_LT(top1, top7);
-    EXPECT_NEAR(top12 - top7, top7 - top1, 1);
-    EXPECT_NEAR(top5 - top12, top7 - top1, 1);
+    const char* column[] = {"Command1",  "Command4",  "Command7",
+                            "Command12", "Command29", "Command5"};
+    const int step = get<QWidget>("Command4")->y() - get<QWidget>("Command1")->y();
+    EXPECT_GT(step, 0);
+    for (std::size_t i = 1; i < std::size(column); ++i) {
+        EXPECT_NEAR(get<QWidget>(column[i])->y() - get<QWidget>(column[i - 1])->y(), step, 1)
+            << column[i];
+    }
     EXPECT_EQ(get<QWidget>("Command5")->toolTip(), "Varttimailin kilpailu");
     EXPECT_TRUE(get<QWidget>("Lopeta")->isVisible());
-    for (const char* later : {"Command22", "Command2", "Command23", "Cuppi", "Visa"}) {
+    EXPECT_TRUE(get<QWidget>("Visa")->isVisible());
+    EXPECT_EQ(get<QWidget>("Visa")->toolTip(), "Vieraile koronkiskurilla");
+    for (const char* later : {"Command22", "Command2", "Command23", "Cuppi"}) {
         EXPECT_FALSE(get<QWidget>(later)->isVisible()) << later;
     }
 }

@@ -20,6 +20,7 @@ void makePictures(const QDir& root) {
     makeStripInstruments(tie);
     makeStripProps(tie);
     makeStickers(subFolder(kuvat, QStringLiteral("tarrat")));
+    makeEconomy(kuvat);
 }
 
 }  // namespace make_assets

@@ -34,6 +34,9 @@ void makeCursor(const QDir& kuvat);  // the hub's mouse pointer
 void makeStripInstruments(const QDir& tie);
 void makeStripProps(const QDir& tie);
 void makeStickers(const QDir& tarrat);
+// The money screens: the sponsors' logo boards, the fuel tank and its gauge, the betting coupon's
+// paper and the loan shark's room.
+void makeEconomy(const QDir& kuvat);
 
 // xorshift64*: a small fixed-seed generator, never the clock.
 class Rng {
