@@ -105,7 +105,7 @@ void HubScreen::buildMenu() {
     });
 
     // The loan shark's card beside the money.
-    visa_ = place(new ui::PictureButton, QRect(5000, 380, 1000, 630));
+    visa_ = place(new ui::PictureButton, QRect(4650, 400, 900, 570));
     visa_->setObjectName("Visa");
     visa_->setToolTip("Vieraile koronkiskurilla");
     visa_->setPictures(buttonPicture(s_.pictures, "Visa", 1),

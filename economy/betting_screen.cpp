@@ -19,14 +19,14 @@ constexpr int kPairTop = 1120;
 constexpr int kPairHeight = 1310;
 constexpr int kCarWidth = 1600;
 constexpr int kCarHeight = 800;
-constexpr int kStakeLeft = 6800;
-constexpr int kStakeWidth = 1900;
+constexpr int kStakeLeft = 6750;
+constexpr int kStakeWidth = 2000;
 
 constexpr const char* kStyle =
     "QLabel { color: white; }"
     "QLabel[role=\"title\"] { color: #fff2f2; font-weight: bold;"
     " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #9c1c1c, stop:1 #4a0808);"
-    " border-bottom: 2px solid #f0c040; }"
+    " border-bottom: 2px solid #f0c040; padding-left: 18px; }"
     "QLabel[role=\"heading\"] { color: #ffe000; font-weight: bold; }"
     "QLabel[role=\"paper\"] { color: #3a1010; font-weight: bold; }"
     "QLabel[role=\"odds\"] { color: #1a2a6a; font-weight: bold; }"
@@ -177,7 +177,7 @@ void BettingScreen::buildStake() {
 }
 
 QPushButton* BettingScreen::button(const char* objectName, const QString& caption, QRect twips) {
-    auto* b = place(new QPushButton(caption), twips, 11);
+    auto* b = place(new QPushButton(caption), twips, 10.5);
     b->setObjectName(objectName);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::NoFocus);

@@ -95,6 +95,7 @@ LoanSharkScreen::LoanSharkScreen(const ui::Services& services, QWidget* parent)
     laina_ =
         place(new QLabel, QRect(debtLeft, debtTop, 2000, static_cast<int>(line) + 20), kTextPoints);
     laina_->setObjectName("Laina");
+    laina_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     laina_->setProperty("role", "debt");
 
     auto* poistu = place(new QPushButton("Poistu"), QRect(3700, 4950, 1450, 540), 11);

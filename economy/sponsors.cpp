@@ -146,7 +146,8 @@ bool openSponsors(GameState& state, Sound& sound, Dialogs& dialogs) {
     screen.maksuTenths = 0;
     screen.logoSticker = 0;
     screen.logoChosen = false;
-    // The captions take the figures as they stand; the model runs only after them.
+    // The contract's price is taken from the car as it stands now, so the model runs first.
+    recalculatePerformance(state);
     showFuelCaptions(state);
     const std::string& division = state.league.division;
     if (inLowerDivisions(division)) {
@@ -164,7 +165,6 @@ bool openSponsors(GameState& state, Sound& sound, Dialogs& dialogs) {
         screen.acceptEnabled = true;
         screen.cancelEnabled = false;
     }
-    recalculatePerformance(state);
     screen.nitrousEnabled = state.calendar.year > 1984;
     return true;
 }

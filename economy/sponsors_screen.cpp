@@ -236,7 +236,7 @@ void SponsorsScreen::buildFuel() {
     bensa_->setToolTip("Tankkaa litra kerralla");
 
     constexpr int left = 2150;
-    constexpr int width = 3500;
+    constexpr int width = 3100;
     tankkaa_ = button("Tankkaa", "Tankki täyteet 0", QRect(left, 5850, width, 520));
     connect(tankkaa_, &QPushButton::clicked, this, [this] {
         if (fillTank(s_.state, s_.sound, s_.dialogs)) {
@@ -261,11 +261,14 @@ void SponsorsScreen::buildFuel() {
 
     // The charge count sits in the run of blanks of its caption.
     const QString caption = QStringLiteral("Käyttökertoja             kertaa");
-    auto* kertaa = place(label(caption, "heading"), QRect(5950, 6560, 2900, 420), 10);
+    constexpr int captionLeft = 5450;
+    auto* kertaa = place(label(caption, "heading"), QRect(captionLeft, 6560, 3400, 420), 10);
     QFont font = kertaa->font();
     font.setPixelSize(200);  // 10 points in twips
+    font.setBold(true);
     const QFontMetricsF metrics(font);
-    const int blanksLeft = 5950 + static_cast<int>(metrics.horizontalAdvance("Käyttökertoja "));
+    const int blanksLeft =
+        captionLeft + static_cast<int>(metrics.horizontalAdvance("Käyttökertoja "));
     const int blanksWidth = static_cast<int>(metrics.horizontalAdvance("           "));
     nosCount_ = place(label("0", "count"), QRect(blanksLeft, 6560, blanksWidth, 420), 10);
     nosCount_->setObjectName("NOS");

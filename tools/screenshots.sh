@@ -61,22 +61,22 @@ xdotool key Return
 sleep 0.5
 xdotool mousemove $(px 9900 8125) click 1
 sleep 1
-xdotool mousemove $(px 1325 1290) click 1
+xdotool mousemove $(px 1325 1870) click 1
 sleep 1
-xdotool mousemove $(px 1325 1290)
+xdotool mousemove $(px 1325 1870)
 sleep 0.5
 import -window root "$out/hub.png"
 
 # The league table.
-xdotool mousemove $(px 1325 1870) click 1
+xdotool mousemove $(px 1325 2450) click 1
 sleep 1
 import -window root "$out/taulukko.png"
 
-# The quarter-mile race, the fourth button of the menu. The throttle is held while the lamps turn
+# The quarter-mile race, the sixth button of the menu. The throttle is held while the lamps turn
 # red (every 20 ticks of 11 ms); Space from tick 65 on launches, before the green at 80. Mid-run
 # the strip is taken, then the result panel once the cars are past the line; Return presses the
 # focused "Sulje".
-xdotool mousemove $(px 1325 2450) click 1
+xdotool mousemove $(px 1325 3610) click 1
 xdotool mousemove $(px 11900 8900)
 xdotool keydown Up
 sleep 0.8

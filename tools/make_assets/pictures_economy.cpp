@@ -416,20 +416,30 @@ QImage backRoom() {
         p.setBrush(QColor(230, 200, 90));
         p.drawRect(QRectF(bundle.center().x() - 4, bundle.top(), 8, bundle.height()));
     }
+    // A desk lamp with a green shade between the notes and the door.
+    const double lampX = kRoomW * 0.5;
+    p.setPen(QPen(QColor(200, 170, 80), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(lampX, desk.top() + 4), QPointF(lampX + 14, desk.top() - 46));
+    p.setBrush(QColor(200, 170, 80));
+    p.drawEllipse(QPointF(lampX, desk.top() + 4), 16, 4);
     QPainterPath shade;
-    shade.moveTo(kRoomW - 150, 40);
-    shade.lineTo(kRoomW - 50, 40);
-    shade.lineTo(kRoomW - 30, 86);
-    shade.lineTo(kRoomW - 170, 86);
+    shade.moveTo(lampX - 16, desk.top() - 70);
+    shade.lineTo(lampX + 30, desk.top() - 70);
+    shade.lineTo(lampX + 44, desk.top() - 44);
+    shade.lineTo(lampX - 30, desk.top() - 44);
     shade.closeSubpath();
-    QLinearGradient green(0, 40, 0, 86);
+    QLinearGradient green(0, desk.top() - 70, 0, desk.top() - 44);
     green.setColorAt(0, QColor(40, 140, 70));
     green.setColorAt(1, QColor(10, 60, 26));
     p.setPen(QPen(QColor(200, 170, 80), 2));
     p.setBrush(green);
     p.drawPath(shade);
-    p.setPen(QPen(QColor(200, 170, 80), 3));
-    p.drawLine(QPointF(kRoomW - 100, 0), QPointF(kRoomW - 100, 40));
+    QRadialGradient pool(QPointF(lampX + 7, desk.top()), 90);
+    pool.setColorAt(0, QColor(255, 230, 150, 110));
+    pool.setColorAt(1, QColor(255, 230, 150, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(pool);
+    p.drawEllipse(QPointF(lampX + 7, desk.top()), 90, 26);
     // A gold frame round the panel.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(200, 160, 70, 170), 3));
