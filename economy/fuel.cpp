@@ -42,12 +42,12 @@ const Multipliers* multipliersOf(std::string_view division) {
 }  // namespace
 
 bool tankEmpty(const GameState& state) {
-    return state.fuelLevel >= kEmptyTank;
+    return !decimalLess(state.fuelLevel, kEmptyTank);
 }
 
 int litresToFill(double fuelLevel) {
     // Int(x) × 0.02 is a fiftieth of a whole number: whole-number division keeps it exact.
-    const int units = intFloor(fuelLevel);
+    const int units = decimalFloor(fuelLevel);
     return units >= 0 ? units / 50 : -((-units + 49) / 50);
 }
 
@@ -91,12 +91,12 @@ bool buyLitre(GameState& state, Sound& sound, Dialogs& dialogs) {
         dialogs.message(kLitreTooDearMessage);
         return false;
     }
-    if (state.fuelLevel < kLitreUnits) {
+    if (decimalLess(state.fuelLevel, kLitreUnits)) {
         dialogs.message(kTankFullMessage);
         return false;
     }
     state.money -= kLitrePrice;
-    state.fuelLevel = intFloor(state.fuelLevel) - kLitreUnits;
+    state.fuelLevel = decimalFloor(state.fuelLevel) - kLitreUnits;
     state.sponsorScreen.tankkaaCaption = tankkaaCaption(state.fuelLevel);
     return true;
 }
