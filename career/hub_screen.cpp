@@ -49,6 +49,9 @@ HubScreen::HubScreen(const ui::Services& services, QWidget* parent)
     paivamaara_ = place(new QLabel, QRect(5700, 400, 4000, 520), 18);
     paivamaara_->setObjectName("Päivämäärä");
     paivamaara_->setProperty("display", true);
+    // The card and the sticker sit over the displays' empty ends: the card takes the clicks there.
+    visa_->raise();
+    tarra_->raise();
 
     // Its click works the car's figures out again; the status panel shows them.
     laskuri_ = place(new QCheckBox("Laskee aina Hevosvoimat"), QRect(0, 0, 2000, 300));

@@ -3,8 +3,11 @@
 #include <QEventLoop>
 #include <QFrame>
 #include <QLocale>
+#include <QRegion>
 #include <QTimer>
 #include <QTransform>
+
+#include <cmath>
 
 #include "base/sound_effects.h"
 #include "ui/display_text.h"
@@ -211,21 +214,25 @@ void BettingScreen::holdPair() {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void BettingScreen::setWidth(int twips) {
-    auto* surface = qobject_cast<ui::Panel*>(parentWidget());
-    if (surface == nullptr) {
-        return;
+void BettingScreen::showWidth() {
+    // The narrow coupon is the same coupon cut at the pairs' edge: what lies right of it shows
+    // through.
+    if (s_.state.coupon.narrow) {
+        const int narrow = static_cast<int>(std::lround(kNarrowWidth * scale()));
+        setMask(QRegion(0, 0, narrow, height()));
+    } else {
+        clearMask();
     }
-    QRect place = surface->placeOf(this);
-    if (place.width() != twips) {
-        place.setWidth(twips);
-        surface->setPlace(this, place);
-    }
+}
+
+void BettingScreen::resizeEvent(QResizeEvent* event) {
+    ui::Screen::resizeEvent(event);
+    showWidth();
 }
 
 void BettingScreen::showState() {
     const BettingCoupon& coupon = s_.state.coupon;
-    setWidth(coupon.narrow ? kNarrowWidth : kTwips.width());
+    showWidth();
     for (std::size_t i = 0; i < cars_.size(); ++i) {
         if (carsShown_[i] != coupon.cars[i]) {
             carsShown_[i] = coupon.cars[i];

@@ -36,12 +36,15 @@ public:
     // How long a decided pair stays in view before the next one, in milliseconds.
     void setPairPause(int ms) { pairPauseMs_ = ms; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildPairs();
     void buildStake();
     QPushButton* button(const char* objectName, const QString& caption, QRect twips);
     void showState();
-    void setWidth(int twips);
+    void showWidth();
     void holdPair();
 
     ui::Services s_;

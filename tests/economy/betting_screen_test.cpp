@@ -101,13 +101,18 @@ TEST_F(BettingScreenTest, TheNextResultShowsThePairsDecidedAndPays) {
         random.push(r1);
         random.push(r2);
     }
-    std::vector<bool> widthNarrow;
+    // Shown over the screen in front, cut at the pairs' edge at the coupon's own scale.
+    const int fullWidth = veikkaus()->width();
+    std::vector<int> shownWidths;
     settleCoupon(state, random, dialogs, [&](ScreenId id) {
         shell->show(id);
-        widthNarrow.push_back(veikkaus()->width() < hub()->width() * 6600 / 12000 + 2);
+        shownWidths.push_back(veikkaus()->mask().boundingRect().width());
     });
-    ASSERT_EQ(widthNarrow.size(), 3u);
-    EXPECT_TRUE(widthNarrow[0]);
+    ASSERT_EQ(shownWidths.size(), 3u);
+    EXPECT_EQ(veikkaus()->width(), fullWidth);
+    EXPECT_NEAR(shownWidths[0], fullWidth * 6600 / 8900, 2);
+    // The stake column is cut off.
+    EXPECT_FALSE(veikkaus()->mask().intersects(in<QWidget>(veikkaus(), "Command1")->geometry()));
     EXPECT_FALSE(in<QWidget>(veikkaus(), "Picture1")->isVisible());
     EXPECT_TRUE(in<QWidget>(veikkaus(), "Picture2")->isVisible());
     EXPECT_FALSE(in<QWidget>(veikkaus(), "Picture4")->isVisible());
@@ -119,6 +124,9 @@ TEST_F(BettingScreenTest, TheNextResultShowsThePairsDecidedAndPays) {
     shell->show(ScreenId::hub);
     EXPECT_FALSE(veikkaus()->isVisible());
     EXPECT_TRUE(in<QWidget>(hub(), "Command29")->isEnabled());
+    // The next coupon is drawn whole again.
+    openCoupon();
+    EXPECT_TRUE(veikkaus()->mask().isEmpty());
 }
 
 TEST_F(BettingScreenTest, AWrongPickTurnsRedAndPaysNothing) {

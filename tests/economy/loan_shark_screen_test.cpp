@@ -58,6 +58,14 @@ TEST_F(LoanSharkScreenTest, TheCardOpensThePanelWithItsOffer) {
     EXPECT_EQ(in<QPushButton>(kiskuri(), "Command37")->text(), "Poistu");
 }
 
+TEST_F(LoanSharkScreenTest, TheCardTakesTheClicksWhereItIsDrawn) {
+    auto* visa = in<QWidget>(hub(), "Visa");
+    for (const QPoint& p : {visa->geometry().center(), visa->geometry().topLeft() + QPoint(3, 3),
+                            visa->geometry().bottomRight() - QPoint(3, 3)}) {
+        EXPECT_EQ(hub()->childAt(p), visa) << p.x() << "," << p.y();
+    }
+}
+
 TEST_F(LoanSharkScreenTest, ALoanPaysOutAndShutsTheOthersUntilTheDebtIsPaid) {
     visit();
     in<QPushButton>(kiskuri(), "laina2")->click();
