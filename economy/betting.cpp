@@ -1,7 +1,5 @@
 #include "economy/betting.h"
 
-#include <cmath>
-
 #include "base/rounding.h"
 #include "base/sound_effects.h"
 #include "cars/catalogue.h"

@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +12,6 @@
 
 #include "base/sound_effects.h"
 #include "economy/fuel.h"
-#include "ui/display_text.h"
 
 namespace vimmari {
 
