@@ -10,6 +10,7 @@
 #include "economy/betting_screen.h"
 #include "economy/loan_shark_screen.h"
 #include "economy/sponsors_screen.h"
+#include "racing/long_race_screen.h"
 #include "racing/strip_screen.h"
 #include "tuning/magazine_screen.h"
 
@@ -44,6 +45,7 @@ std::span<const ScreenRow> screenTable() {
         ScreenRow{ScreenId::magazine, "Lehti", ScreenKind::panel,
                   QRect(QPoint(3000, 1100), MagazineScreen::kTwips), make<MagazineScreen>},
         ScreenRow{ScreenId::strip, "tie", ScreenKind::full, kFull, make<StripScreen>},
+        ScreenRow{ScreenId::longRace, "pitkä", ScreenKind::full, kFull, make<LongRaceScreen>},
     };
     return rows;
 }

@@ -1,9 +1,11 @@
 #include "competitions/race_close.h"
 
+#include "base/sound_effects.h"
 #include "competitions/league.h"
 #include "economy/betting.h"
 #include "racing/race_entry.h"
 #include "racing/race_result.h"
+#include "racing/series_rivals.h"
 #include "state/game_state.h"
 
 namespace vimmari {
@@ -23,6 +25,24 @@ ScreenId closeRaceResult(GameState& state, Random& random, Sound& sound, Dialogs
     // A knockout heat goes to its bracket here; every other race is a division race.
     leagueStep(state, random, dialogs, folder);
     drawDivisionOpponent(state, random);
+    return back;
+}
+
+ScreenId closeLongRaceResult(GameState& state, Random& random, Sound& sound, Dialogs& dialogs,
+                             const ShowScreen& show) {
+    playEffect(sound, state.sound, MenuEffect::Button);
+    LongRace& race = state.longRace;
+    race.lightsRunning = false;
+    race.runRunning = false;
+    race.resultShown = false;
+    // The betting coupon is settled here, before the hub comes back.
+    settleCoupon(state, random, dialogs, show);
+    const ScreenId back = ScreenId::hub;
+    if (show) {
+        show(back);
+    }
+    seriesStep(state, random, dialogs);
+    drawSeriesOpponent(state, random);
     return back;
 }
 

@@ -57,19 +57,20 @@ TEST_F(HubScreenTest, ShowsMoneyAndDateAndOnlyTheMenuButtonsThatWork) {
     EXPECT_EQ(get<QWidget>("Command4")->toolTip(), "Sponsoreiden sopimukset");
     EXPECT_EQ(get<QWidget>("Command29")->toolTip(), "Vimmarikisojen pitkäveto");
     // The shown buttons keep the column's order without gaps.
-    const char* column[] = {"Command1",  "Command4",  "Command7",
-                            "Command12", "Command29", "Command5"};
+    const char* column[] = {"Command1",  "Command4",  "Command7", "Command12",
+                            "Command29", "Command23", "Command5"};
     const int step = get<QWidget>("Command4")->y() - get<QWidget>("Command1")->y();
     EXPECT_GT(step, 0);
     for (std::size_t i = 1; i < std::size(column); ++i) {
         EXPECT_NEAR(get<QWidget>(column[i])->y() - get<QWidget>(column[i - 1])->y(), step, 1)
             << column[i];
     }
+    EXPECT_EQ(get<QWidget>("Command23")->toolTip(), "Pitkän matkan kilpailu");
     EXPECT_EQ(get<QWidget>("Command5")->toolTip(), "Varttimailin kilpailu");
     EXPECT_TRUE(get<QWidget>("Lopeta")->isVisible());
     EXPECT_TRUE(get<QWidget>("Visa")->isVisible());
     EXPECT_EQ(get<QWidget>("Visa")->toolTip(), "Vieraile koronkiskurilla");
-    for (const char* later : {"Command22", "Command2", "Command23", "Cuppi"}) {
+    for (const char* later : {"Command22", "Command2", "Cuppi"}) {
         EXPECT_FALSE(get<QWidget>(later)->isVisible()) << later;
     }
 }

@@ -10,6 +10,7 @@
 #include "base/game_folder.h"
 #include "competitions/race_close.h"
 #include "economy/betting.h"
+#include "racing/long_race.h"
 #include "racing/race_entry.h"
 #include "racing/race_fixtures.h"
 #include "state/game_state.h"
@@ -124,6 +125,47 @@ TEST_F(CouponAndRace, ACouponNotHandedInIsDrawnAfreshAfterTheRace) {
     openCoupon(state, random, sound);
     EXPECT_EQ(random.remaining(), 0u);
     EXPECT_EQ(state.coupon.oddsHundredths[0], 239);
+}
+
+TEST_F(CouponAndRace, TheLongRaceSettlesTheCouponToo) {
+    ASSERT_TRUE(handInCoupon(state, sound, dialogs));
+    state.series.seriesDivision = "4";
+    state.series.seriesRacesLeft = 5;
+    random.push(rFor(1, 1, 2));  // the opponent carries no sticker
+    ASSERT_EQ(enterLongRace(state, random, dialogs, false), LongRaceEntry::started);
+    EXPECT_TRUE(state.coupon.handedIn);
+    state.longRace.lightsRunning = false;
+    state.longRace.resultShown = true;
+    const int before = state.money;
+    // Car 2 wins the first pair against the pick of car 1.
+    for (double r : {rFor(0, 0, 6), rFor(0, 0, 6), 0.9, 0.1}) {
+        random.push(r);
+    }
+    for (int pair = 1; pair < 3; ++pair) {
+        for (double r : {rFor(0, 0, 6), rFor(0, 0, 6), 0.1, 0.9}) {
+            random.push(r);
+        }
+    }
+    for (int k = 0; k < kRivalCount; ++k) {
+        random.push(0.0);
+    }
+    random.push(rFor(1, 1, 9));
+    std::vector<ScreenId> shown;
+    closeLongRaceResult(state, random, sound, dialogs, [&](ScreenId id) { shown.push_back(id); });
+    EXPECT_EQ(random.remaining(), 0u);
+    EXPECT_EQ(shown, (std::vector<ScreenId>{ScreenId::betting, ScreenId::betting, ScreenId::betting,
+                                            ScreenId::hub}));
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{"Veikkauksesi ei tärpännyt. Onnea ensikerralle."});
+    EXPECT_EQ(state.money, before);
+    EXPECT_FALSE(state.coupon.handedIn);
+    EXPECT_EQ(state.coupon.pickColours[0], PickColour::red);
+}
+
+TEST_F(CouponAndRace, TheLongRaceEntryAsksForAFreshCoupon) {
+    random.push(rFor(1, 1, 2));
+    ASSERT_EQ(enterLongRace(state, random, dialogs, false), LongRaceEntry::started);
+    EXPECT_FALSE(state.coupon.drawn);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ void makePictures(const QDir& root) {
     makeStripProps(tie);
     makeStickers(subFolder(kuvat, QStringLiteral("tarrat")));
     makeEconomy(kuvat);
+    makeLongRace(subFolder(kuvat, QStringLiteral("pitkä")));
 }
 
 }  // namespace make_assets

@@ -37,6 +37,8 @@ void makeStickers(const QDir& tarrat);
 // The money screens: the sponsors' logo boards, the fuel tank and its gauge, the betting coupon's
 // paper and the loan shark's room.
 void makeEconomy(const QDir& kuvat);
+// The long race: the road's nine frames, the landscape, the start lamps and the board's frame.
+void makeLongRace(const QDir& pitka);
 
 // xorshift64*: a small fixed-seed generator, never the clock.
 class Rng {
