@@ -13,6 +13,7 @@
 #include "racing/long_race_screen.h"
 #include "racing/strip_screen.h"
 #include "tuning/magazine_screen.h"
+#include "tuning/parts_shop_screen.h"
 
 namespace vimmari {
 
@@ -46,6 +47,8 @@ std::span<const ScreenRow> screenTable() {
                   QRect(QPoint(3000, 1100), MagazineScreen::kTwips), make<MagazineScreen>},
         ScreenRow{ScreenId::strip, "tie", ScreenKind::full, kFull, make<StripScreen>},
         ScreenRow{ScreenId::longRace, "pitkä", ScreenKind::full, kFull, make<LongRaceScreen>},
+        ScreenRow{ScreenId::partsShop, "Tekniikka", ScreenKind::panel,
+                  QRect(QPoint(2800, 1000), PartsShopScreen::kTwips), make<PartsShopScreen>},
     };
     return rows;
 }

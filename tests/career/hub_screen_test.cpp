@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "cars/catalogue.h"
 #include "support/shell_fixture.h"
@@ -47,31 +49,49 @@ protected:
     }
 };
 
-TEST_F(HubScreenTest, ShowsMoneyAndDateAndOnlyTheMenuButtonsThatWork) {
+// The menu column, top to bottom, with each button's tool tip.
+constexpr std::pair<const char*, const char*> kMenuColumn[] = {
+    {"Command22", "Avaa, tallenna, uusi tilanne."},
+    {"Command1", "Paikallinen autoliike."},
+    {"Command2", "Tilaa uutta tekniikkaa autoosi"},
+    {"Command3", "Työstä tekniikkasi loppuun"},
+    {"Command26", "Säädätä autosi parhaaseen iskuun"},
+    {"Command4", "Sponsoreiden sopimukset"},
+    {"Command7", "Tilanne katsaus tallin puolelle."},
+    {"Command12", "Pistetilasto kauden kisoista"},
+    {"Command29", "Vimmarikisojen pitkäveto"},
+    {"Command19", "Divadozerirodav. Hinta 10"},
+    {"command", "Eri luokkien osakilpailut"},
+    {"Command23", "Pitkän matkan kilpailu"},
+    {"Command5", "Varttimailin kilpailu"},
+    {"Cuppi", "Viimekauden voittajien cup"},
+};
+
+TEST_F(HubScreenTest, ShowsMoneyAndDateAndTheMenuColumnInItsOrder) {
     EXPECT_EQ(get<QLabel>("Rahatilanne")->text(), "4000");
     EXPECT_EQ(get<QLabel>("Päivämäärä")->text(), "2    3    1980");
-    EXPECT_TRUE(get<QWidget>("Command7")->isVisible());
-    EXPECT_EQ(get<QWidget>("Command7")->toolTip(), "Tilanne katsaus tallin puolelle.");
-    EXPECT_EQ(get<QWidget>("Command1")->toolTip(), "Paikallinen autoliike.");
-    EXPECT_EQ(get<QWidget>("Command12")->toolTip(), "Pistetilasto kauden kisoista");
-    EXPECT_EQ(get<QWidget>("Command4")->toolTip(), "Sponsoreiden sopimukset");
-    EXPECT_EQ(get<QWidget>("Command29")->toolTip(), "Vimmarikisojen pitkäveto");
-    // The shown buttons keep the column's order without gaps.
-    const char* column[] = {"Command1",  "Command4",  "Command7", "Command12",
-                            "Command29", "Command23", "Command5"};
-    const int step = get<QWidget>("Command4")->y() - get<QWidget>("Command1")->y();
-    EXPECT_GT(step, 0);
-    for (std::size_t i = 1; i < std::size(column); ++i) {
-        EXPECT_NEAR(get<QWidget>(column[i])->y() - get<QWidget>(column[i - 1])->y(), step, 1)
-            << column[i];
-    }
-    EXPECT_EQ(get<QWidget>("Command23")->toolTip(), "Pitkän matkan kilpailu");
-    EXPECT_EQ(get<QWidget>("Command5")->toolTip(), "Varttimailin kilpailu");
     EXPECT_TRUE(get<QWidget>("Lopeta")->isVisible());
+    // The buttons of the career's activities are shown; the cup's waits for a season won.
+    for (const char* shown : {"Command1", "Command2", "Command4", "Command7", "Command12",
+                              "Command29", "Command23", "Command5"}) {
+        EXPECT_TRUE(get<QWidget>(shown)->isVisible()) << shown;
+    }
     EXPECT_TRUE(get<QWidget>("Visa")->isVisible());
     EXPECT_EQ(get<QWidget>("Visa")->toolTip(), "Vieraile koronkiskurilla");
-    for (const char* later : {"Command22", "Command2", "Cuppi"}) {
-        EXPECT_FALSE(get<QWidget>(later)->isVisible()) << later;
+    EXPECT_FALSE(get<QWidget>("Cuppi")->isVisible());
+    // The shown buttons keep the column's order, evenly spaced without gaps.
+    std::vector<int> tops;
+    for (const auto& [name, tooltip] : kMenuColumn) {
+        QWidget* button = get<QWidget>(name);
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(tooltip)) << name;
+        if (button->isVisible()) {
+            tops.push_back(button->y());
+        }
+    }
+    ASSERT_GE(tops.size(), 3u);
+    for (std::size_t i = 2; i < tops.size(); ++i) {
+        EXPECT_GT(tops[i - 1], tops[i - 2]);
+        EXPECT_NEAR(tops[i] - tops[i - 1], tops[1] - tops[0], 1) << i;
     }
 }
 

@@ -22,6 +22,7 @@ void makePictures(const QDir& root) {
     makeStickers(subFolder(kuvat, QStringLiteral("tarrat")));
     makeEconomy(kuvat);
     makeLongRace(subFolder(kuvat, QStringLiteral("pitkä")));
+    makeParts(subFolder(kuvat, QStringLiteral("osat")));
 }
 
 }  // namespace make_assets

@@ -39,6 +39,8 @@ void makeStickers(const QDir& tarrat);
 void makeEconomy(const QDir& kuvat);
 // The long race: the road's nine frames, the landscape, the start lamps and the board's frame.
 void makeLongRace(const QDir& pitka);
+// The parts shop: one picture for each kind of part, and a parcel for the accessories.
+void makeParts(const QDir& osat);
 
 // xorshift64*: a small fixed-seed generator, never the clock.
 class Rng {
