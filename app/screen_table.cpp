@@ -7,6 +7,9 @@
 #include "career/status_panel_screen.h"
 #include "cars/car_shop_screen.h"
 #include "competitions/league_table_screen.h"
+#include "economy/betting_screen.h"
+#include "economy/loan_shark_screen.h"
+#include "economy/sponsors_screen.h"
 #include "persistence/saved_games_screen.h"
 #include "racing/long_race_screen.h"
 #include "racing/strip_screen.h"
@@ -41,6 +44,12 @@ std::span<const ScreenRow> screenTable() {
                   QRect(QPoint(2800, 1000), AdjustmentsScreen::kTwips), make<AdjustmentsScreen>},
         ScreenRow{ScreenId::leagueTable, "Taulukko", ScreenKind::panel,
                   QRect(QPoint(2800, 1000), LeagueTableScreen::kTwips), make<LeagueTableScreen>},
+        ScreenRow{ScreenId::sponsors, "spon", ScreenKind::panel,
+                  QRect(QPoint(2800, 1000), SponsorsScreen::kTwips), make<SponsorsScreen>},
+        ScreenRow{ScreenId::betting, "veikkaus", ScreenKind::panel,
+                  QRect(QPoint(2800, 1000), BettingScreen::kTwips), make<BettingScreen>},
+        ScreenRow{ScreenId::loanShark, "Kiskuri", ScreenKind::panel,
+                  QRect(QPoint(4300, 1100), LoanSharkScreen::kTwips), make<LoanSharkScreen>},
         ScreenRow{ScreenId::magazine, "Lehti", ScreenKind::panel,
                   QRect(QPoint(3000, 1100), MagazineScreen::kTwips), make<MagazineScreen>},
         ScreenRow{ScreenId::strip, "tie", ScreenKind::full, kFull, make<StripScreen>},

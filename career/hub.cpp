@@ -12,10 +12,10 @@ constexpr std::array<MenuButtonInfo, kMenuButtonCount> kMenu = {{
     {"Command2", "Tilaa uutta tekniikkaa autoosi", "Tekniikka", ScreenId::partsShop, true},
     {"Command3", "Työstä tekniikkasi loppuun", "Työstö", ScreenId::machining, true},
     {"Command26", "Säädätä autosi parhaaseen iskuun", "Säädöt", ScreenId::adjustments, true},
-    {"Command4", "Sponsoreiden sopimukset", "Sponsori", ScreenId::sponsors, false},
+    {"Command4", "Sponsoreiden sopimukset", "Sponsori", ScreenId::sponsors, true},
     {"Command7", "Tilanne katsaus tallin puolelle.", "Autotalli", ScreenId::statusPanel, true},
     {"Command12", "Pistetilasto kauden kisoista", "Taulukko", ScreenId::leagueTable, true},
-    {"Command29", "Vimmarikisojen pitkäveto", "Veikkaus", ScreenId::betting, false},
+    {"Command29", "Vimmarikisojen pitkäveto", "Veikkaus", ScreenId::betting, true},
     {"Command19", "Divadozerirodav. Hinta 10", "Lehti", ScreenId::magazine, false},
     {"command", "Eri luokkien osakilpailut", "Osa", ScreenId::classRaces, false},
     {"Command23", "Pitkän matkan kilpailu", "Pitkä", ScreenId::longRace, true},
@@ -34,6 +34,11 @@ bool menuButtonShown(MenuButton button, const GameState& state) {
         return false;
     }
     return button != MenuButton::Cuppi || state.cupButtonShown;
+}
+
+bool menuButtonEnabled(MenuButton button, const GameState& state) {
+    // A handed-in coupon waits for the next race result; the coupon cannot be opened meanwhile.
+    return button != MenuButton::Command29 || !state.coupon.handedIn;
 }
 
 bool hoverMenuButton(HubHover& hover, MenuButton button) {

@@ -42,6 +42,8 @@ const MenuButtonInfo& menuButtonInfo(MenuButton button);
 // Whether the hub shows the button now: its screen is in the game, and the cup's button only
 // after a season won (or a code) has put it there.
 bool menuButtonShown(MenuButton button, const GameState& state);
+// Whether the shown button can be clicked.
+bool menuButtonEnabled(MenuButton button, const GameState& state);
 
 // Which hover pictures the hub shows. The quit button and the loan-shark card highlight on their
 // own; a menu button's hover resets the rest of the column.

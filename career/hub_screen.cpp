@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "base/sound_effects.h"
+#include "racing/race_entry.h"
 #include "tuning/performance.h"
 
 namespace vimmari {
@@ -14,6 +15,7 @@ constexpr int kMenuTop = 450;
 constexpr int kMenuWidth = 2150;
 constexpr int kMenuHeight = 520;
 constexpr int kMenuGap = 60;
+constexpr QRect kTarraTwips(9300, 330, 900, 600);
 
 QPixmap buttonPicture(ui::Pictures& pictures, std::string_view base, int which) {
     return pictures.get("kuvat/napit/" + std::string(base) + std::to_string(which) + ".png");
@@ -47,6 +49,9 @@ HubScreen::HubScreen(const ui::Services& services, QWidget* parent)
     paivamaara_ = place(new QLabel, QRect(5700, 400, 4000, 520), 18);
     paivamaara_->setObjectName("Päivämäärä");
     paivamaara_->setProperty("display", true);
+    // The card and the sticker sit over the displays' empty ends: the card takes the clicks there.
+    visa_->raise();
+    tarra_->raise();
 
     // Its click works the car's figures out again; the status panel shows them.
     laskuri_ = place(new QCheckBox("Laskee aina Hevosvoimat"), QRect(0, 0, 2000, 300));
@@ -102,19 +107,28 @@ void HubScreen::buildMenu() {
         }
     });
 
-    // The loan shark's card arrives with its panel; it is made here so the hover rule is whole.
-    visa_ = place(new ui::PictureButton, QRect(5000, 380, 1000, 630));
+    // The loan shark's card beside the money.
+    visa_ = place(new ui::PictureButton, QRect(4650, 400, 900, 570));
     visa_->setObjectName("Visa");
     visa_->setToolTip("Vieraile koronkiskurilla");
     visa_->setPictures(buttonPicture(s_.pictures, "Visa", 1),
                        buttonPicture(s_.pictures, "Visa", 2));
-    visa_->hide();
     connect(visa_, &ui::PictureButton::hovered, this, [this] {
         if (hoverVisa(hover_)) {
             playEffect(s_.sound, s_.state.sound, MenuEffect::Hover);
         }
         showHover();
     });
+    connect(visa_, &ui::PictureButton::clicked, this, [this] {
+        s_.navigator.show(ScreenId::loanShark);
+        refresh();
+    });
+
+    // The sponsor's sticker, as the car carries it.
+    tarra_ = place(new ui::PictureBox, kTarraTwips);
+    tarra_->setObjectName("tarra");
+    tarra_->setKeepAspect(true);
+    tarra_->hide();
 }
 
 void HubScreen::layOutMenu() {
@@ -157,8 +171,9 @@ void HubScreen::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void HubScreen::menuClicked(MenuButton button) {
-    // The race entry clicks first thing itself.
-    if (button != MenuButton::Command5) {
+    // The race entry, the sponsors and the coupon click first thing themselves.
+    if (button != MenuButton::Command5 && button != MenuButton::Command4 &&
+        button != MenuButton::Command29) {
         playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
     }
     if (button == MenuButton::Command22) {
@@ -186,6 +201,24 @@ void HubScreen::refresh() {
     }
     paivamaara_->setText(ui::qs(dateText(s_.state.calendar)));
     layOutMenu();
+    for (int i = 0; i < kMenuButtonCount; ++i) {
+        menu_[static_cast<std::size_t>(i)]->setEnabled(
+            menuButtonEnabled(static_cast<MenuButton>(i), s_.state));
+    }
+    showSticker();
+}
+
+void HubScreen::showSticker() {
+    const int sticker = s_.state.sponsorSticker;
+    if (sticker == tarraShown_) {
+        return;
+    }
+    tarraShown_ = sticker;
+    const std::string_view picture = stickerPicture(sticker);
+    tarra_->setPicture(picture.empty()
+                           ? QPixmap()
+                           : s_.pictures.get("kuvat/tarrat/" + std::string(picture) + ".png"));
+    tarra_->setVisible(!picture.empty());
 }
 
 }  // namespace vimmari

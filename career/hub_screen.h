@@ -42,6 +42,7 @@ private:
     void layOutMenu();
     void showHover();
     void menuClicked(MenuButton button);
+    void showSticker();
 
     ui::Services s_;
     HubHover hover_;
@@ -49,6 +50,8 @@ private:
     std::array<bool, kMenuButtonCount> shown_{};
     ui::PictureButton* lopeta_;
     ui::PictureButton* visa_;
+    ui::PictureBox* tarra_;
+    int tarraShown_ = 0;
     QLabel* rahatilanne_;
     QLabel* paivamaara_;
     QCheckBox* laskuri_;

@@ -202,7 +202,10 @@ void StatusPanel::showState() {
     vali_->setText(ui::figureText(st.car.gearRatio));
     pito_->setText(ui::figureText(st.car.grip));
     kulutus_->setText(ui::figureText(st.car.fuelConsumption));
-    sponsori_->setText(ui::qs(st.sponsorContribution));
+    // The contribution keeps its fraction; the player reads it with the locale's separator.
+    QString contribution = ui::qs(st.sponsorContribution);
+    contribution.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+    sponsori_->setText(contribution);
     pytty_->setText(st.car.cylinderCount == 0 ? QString() : QString::number(st.car.cylinderCount));
     huijari_->setVisible(st.cheated);
     for (int i = 0; i < kTrophyCount; ++i) {

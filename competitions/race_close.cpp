@@ -2,6 +2,7 @@
 
 #include "base/sound_effects.h"
 #include "competitions/league.h"
+#include "economy/betting.h"
 #include "racing/race_entry.h"
 #include "racing/race_result.h"
 #include "racing/series_rivals.h"
@@ -13,7 +14,8 @@ ScreenId closeRaceResult(GameState& state, Random& random, Sound& sound, Dialogs
                          const GameFolder& folder, const ShowScreen& show) {
     clearRaceResult(state, sound);
     state.calendar.advanceWeeks(2);
-    // The betting coupon is settled here, before the tyre-drift draw.
+    // The betting coupon is settled before the tyre-drift draw.
+    settleCoupon(state, random, dialogs, show);
     const ScreenId back = ScreenId::hub;
     if (show) {
         show(back);
@@ -34,6 +36,7 @@ ScreenId closeLongRaceResult(GameState& state, Random& random, Sound& sound, Dia
     race.runRunning = false;
     race.resultShown = false;
     // The betting coupon is settled here, before the hub comes back.
+    settleCoupon(state, random, dialogs, show);
     const ScreenId back = ScreenId::hub;
     if (show) {
         show(back);

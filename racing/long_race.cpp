@@ -146,7 +146,8 @@ LongRaceEntry enterLongRace(GameState& state, Random& random, Dialogs& dialogs, 
         return LongRaceEntry::refused;
     }
 
-    // The long-bet marker of the betting coupon is set back here.
+    // A betting coupon drawn but not handed in is drawn afresh after this race.
+    state.coupon.drawn = false;
     state.calendar.advanceWeeks(2);
     // The strip's result figures are cleared too, as every race entry does.
     state.strip.elapsedTicks = 0;

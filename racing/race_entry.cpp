@@ -384,6 +384,8 @@ EntryOutcome enterQuarterMile(GameState& state, Random& random, Sound& sound, Di
         dialogs.message(*message);
         return EntryOutcome::refused;
     }
+    // A betting coupon drawn but not handed in is drawn afresh after this race.
+    state.coupon.drawn = false;
 
     s.background = backgroundForLevel(random.uniform(1, 3) + divisionBase(state.league.division));
     s.stripRevs = 1;

@@ -13,6 +13,7 @@
 
 #include "base/sound.h"
 #include "state/car_model.h"
+#include "state/economy_state.h"
 #include "state/long_race_state.h"
 #include "state/part_slots.h"
 #include "state/parts_shop_state.h"
@@ -310,6 +311,7 @@ struct GameState {
     bool clearanceLocked = false;
 
     // ---- career: sponsors, fuel, betting and the loan shark
+    // (money, the loan, the sponsor, the fuel, the contract and the nitrous are above)
 
     // ---- career: the long race
     // The long-race screen and the race on it; its records last for the run of the program. The
@@ -326,6 +328,8 @@ struct GameState {
     // until the shop's rules first run: the shop's own designed choice stands until then.
     std::optional<std::bitset<kCatalogueSize>> shopShown;
     SoundSettings sound;  // the settings file's two switches
+    // The sponsor logos that a division or a code has brought on offer.
+    SponsorOffers sponsorOffers;
     // The parts shop's "Autom. asennus ja irrotus": off when the program starts, never saved.
     bool automaticInstall = false;
 
@@ -338,6 +342,9 @@ struct GameState {
     // The quarter-mile strip and the race on it (its records and the broken-exhaust marker last
     // for the program run).
     StripRace strip;
+    // The sponsor screen's offer and buttons, and the betting coupon (not saved).
+    SponsorScreen sponsorScreen;
+    BettingCoupon coupon;
 };
 
 inline constexpr std::size_t kTeamNameMaxLength = 22;

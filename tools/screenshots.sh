@@ -61,22 +61,22 @@ xdotool key Return
 sleep 0.5
 xdotool mousemove $(px 9900 8125) click 1
 sleep 1
-xdotool mousemove $(px 1325 1290) click 1
+xdotool mousemove $(px 1325 2450) click 1
 sleep 1
-xdotool mousemove $(px 1325 1290)
+xdotool mousemove $(px 1325 2450)
 sleep 0.5
 import -window root "$out/hub.png"
 
 # The league table.
-xdotool mousemove $(px 1325 1870) click 1
+xdotool mousemove $(px 1325 3030) click 1
 sleep 1
 import -window root "$out/taulukko.png"
 
-# The quarter-mile race, the fifth button of the menu. The throttle is held while the lamps turn
+# The quarter-mile race, the eighth button of the menu. The throttle is held while the lamps turn
 # red (every 20 ticks of 11 ms); Space from tick 65 on launches, before the green at 80. Mid-run
 # the strip is taken, then the result panel once the cars are past the line; Return presses the
 # focused "Sulje".
-xdotool mousemove $(px 1325 3030) click 1
+xdotool mousemove $(px 1325 4770) click 1
 xdotool mousemove $(px 11900 8900)
 xdotool keydown Up
 sleep 0.8
@@ -88,10 +88,10 @@ import -window root "$out/tulos.png"
 xdotool key Return
 sleep 0.5
 
-# The long race, the fourth button: four lamp steps of 710 ms, Space at green, a touch of
+# The long race, the seventh button: four lamp steps of 710 ms, Space at green, a touch of
 # steering to the right; mid-run the road, then the result after the thousand has run out (a
 # stock car at 11 ms a tick takes about fifteen seconds).
-xdotool mousemove $(px 1325 2450) click 1
+xdotool mousemove $(px 1325 4190) click 1
 xdotool mousemove $(px 11900 8900)
 sleep 2.95
 xdotool key space

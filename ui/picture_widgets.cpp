@@ -111,6 +111,11 @@ void PictureButton::paintEvent(QPaintEvent*) {
     if (isDown()) {
         painter.fillRect(rect(), QColor(0, 0, 0, 60));
     }
+    // A button that cannot be pressed now is greyed out.
+    if (!isEnabled()) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        painter.fillRect(rect(), QColor(40, 40, 40, 150));
+    }
 }
 
 void PictureButton::enterEvent(QEnterEvent* event) {

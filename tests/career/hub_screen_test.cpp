@@ -73,9 +73,12 @@ TEST_F(HubScreenTest, ShowsMoneyAndDateAndTheMenuColumnInItsOrder) {
     EXPECT_TRUE(get<QWidget>("Lopeta")->isVisible());
     // The buttons of the career's activities are shown; the cup's waits for a season won.
     for (const char* shown : {"Command22", "Command1", "Command2", "Command3", "Command26",
-                              "Command7", "Command12", "Command23", "Command5"}) {
+                              "Command4", "Command7", "Command12", "Command29", "Command23",
+                              "Command5"}) {
         EXPECT_TRUE(get<QWidget>(shown)->isVisible()) << shown;
     }
+    EXPECT_TRUE(get<QWidget>("Visa")->isVisible());
+    EXPECT_EQ(get<QWidget>("Visa")->toolTip(), "Vieraile koronkiskurilla");
     EXPECT_FALSE(get<QWidget>("Cuppi")->isVisible());
     // The shown buttons keep the column's order, evenly spaced without gaps.
     std::vector<int> tops;

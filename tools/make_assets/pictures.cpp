@@ -20,6 +20,7 @@ void makePictures(const QDir& root) {
     makeStripInstruments(tie);
     makeStripProps(tie);
     makeStickers(subFolder(kuvat, QStringLiteral("tarrat")));
+    makeEconomy(kuvat);
     makeLongRace(subFolder(kuvat, QStringLiteral("pitkä")));
     makeParts(subFolder(kuvat, QStringLiteral("osat")));
     makeTuningPictures(subFolder(kuvat, QString::fromUtf8("säätö")));

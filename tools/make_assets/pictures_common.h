@@ -34,6 +34,9 @@ void makeCursor(const QDir& kuvat);  // the hub's mouse pointer
 void makeStripInstruments(const QDir& tie);
 void makeStripProps(const QDir& tie);
 void makeStickers(const QDir& tarrat);
+// The money screens: the sponsors' logo boards, the fuel tank and its gauge, the betting coupon's
+// paper and the loan shark's room.
+void makeEconomy(const QDir& kuvat);
 // The long race: the road's nine frames, the landscape, the start lamps and the board's frame.
 void makeLongRace(const QDir& pitka);
 // The parts shop: one picture for each kind of part, and a parcel for the accessories.
