@@ -13,6 +13,7 @@
 
 #include "base/sound.h"
 #include "state/car_model.h"
+#include "state/knockout_state.h"
 #include "state/part_slots.h"
 #include "state/strip_state.h"
 
@@ -250,7 +251,7 @@ struct GameState {
     std::string teamName;  // at most 22 characters
     int difficulty = 1;
     bool cheated = false;
-    int completedLevels = 0;  // not saved
+    int completedLevels = 0;                                   // not saved
     std::vector<std::string> successLog{"Alku,Divisioona 5"};  // not saved
 
     std::int32_t money = 4000;
@@ -296,6 +297,8 @@ struct GameState {
     // ---- career: the long race
 
     // ---- career: knockout competitions
+    // The cup, class or world bracket being driven; not saved.
+    Bracket bracket;
 
     // ---- program run
     // The player's ads in the magazine's classified list.
