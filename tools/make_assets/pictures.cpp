@@ -20,6 +20,8 @@ void makePictures(const QDir& root) {
     makeStripInstruments(tie);
     makeStripProps(tie);
     makeStickers(subFolder(kuvat, QStringLiteral("tarrat")));
+    makeBracket(subFolder(kuvat, QStringLiteral("cup")));
+    makeFlags(subFolder(kuvat, QStringLiteral("liput")));
 }
 
 }  // namespace make_assets

@@ -34,6 +34,10 @@ void makeCursor(const QDir& kuvat);  // the hub's mouse pointer
 void makeStripInstruments(const QDir& tie);
 void makeStripProps(const QDir& tie);
 void makeStickers(const QDir& tarrat);
+// The knockout competitions: the bracket's board of plates and lines, the countries' flags and
+// the world championship's picture.
+void makeBracket(const QDir& cup);
+void makeFlags(const QDir& liput);
 
 // xorshift64*: a small fixed-seed generator, never the clock.
 class Rng {
