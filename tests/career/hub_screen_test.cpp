@@ -58,10 +58,13 @@ TEST_F(HubScreenTest, ShowsMoneyAndDateAndOnlyTheMenuButtonsThatWork) {
     const int top1 = get<QWidget>("Command1")->y();
     const int top7 = get<QWidget>("Command7")->y();
     const int top12 = get<QWidget>("Command12")->y();
+    const int topOsa = get<QWidget>("command")->y();
     const int top5 = get<QWidget>("Command5")->y();
     EXPECT_LT(top1, top7);
     EXPECT_NEAR(top12 - top7, top7 - top1, 1);
-    EXPECT_NEAR(top5 - top12, top7 - top1, 1);
+    EXPECT_NEAR(topOsa - top12, top7 - top1, 1);
+    EXPECT_NEAR(top5 - topOsa, top7 - top1, 1);
+    EXPECT_EQ(get<QWidget>("command")->toolTip(), "Eri luokkien osakilpailut");
     EXPECT_EQ(get<QWidget>("Command5")->toolTip(), "Varttimailin kilpailu");
     EXPECT_TRUE(get<QWidget>("Lopeta")->isVisible());
     for (const char* later : {"Command22", "Command2", "Command23", "Cuppi", "Visa"}) {
