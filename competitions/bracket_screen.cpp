@@ -16,8 +16,8 @@ namespace layout = bracket_layout;
 
 constexpr QRect kTitleTwips(150, 200, 11700, 800);
 constexpr QRect kStakeTwips(10000, 1200, 1600, 2700);
-constexpr QRect kHeatLabelTwips(9750, 5300, 1500, 450);
-constexpr QRect kHeatTwips(11250, 5300, 600, 450);
+constexpr QRect kHeatLabelTwips(9750, 5250, 1750, 480);
+constexpr QRect kHeatTwips(11500, 5250, 400, 480);
 constexpr int kButtonsLeft = 9750;
 constexpr int kButtonsTop = 6000;
 constexpr int kButtonWidth = 2100;
@@ -101,11 +101,11 @@ BracketScreen::BracketScreen(const ui::Services& services, QWidget* parent)
     palkinto_->setKeepAspect(true);
     palkinto_->setToolTip(ui::qs(kStakeTooltip));
 
-    auto* era = place(new QLabel(ui::qs(kHeatLabel)), kHeatLabelTwips, 12);
+    auto* era = place(new QLabel(ui::qs(kHeatLabel)), kHeatLabelTwips, 11);
     era->setObjectName("Label32");
     era->setProperty("role", "heat");
     era->setFont(bold);
-    ajo_ = place(new QLabel, kHeatTwips, 12);
+    ajo_ = place(new QLabel, kHeatTwips, 11);
     ajo_->setObjectName("ajo");
     ajo_->setProperty("role", "heat");
     ajo_->setFont(bold);
@@ -115,29 +115,38 @@ BracketScreen::BracketScreen(const ui::Services& services, QWidget* parent)
     hp_->setObjectName("hp");
     hp_->hide();
 
-    const auto at = [](int row) {
-        return QRect(kButtonsLeft, kButtonsTop + row * kButtonPitch, kButtonWidth, kButtonHeight);
-    };
-    connect(button("commandbox", "Seuraava kisa", at(0)), &QPushButton::clicked, this,
-            &BracketScreen::nextHeat);
-    tankkaa_ = button("Command3", "Tankkaa", at(1));
+    auto* seuraava = button("commandbox", "Seuraava kisa");
+    connect(seuraava, &QPushButton::clicked, this, &BracketScreen::nextHeat);
+    tankkaa_ = button("Command3", "Tankkaa");
     connect(tankkaa_, &QPushButton::clicked, this, [this] {
         playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
         s_.navigator.show(ScreenId::sponsors);
     });
-    connect(button("Command2", "Info", at(2)), &QPushButton::clicked, this,
+    auto* info = button("Command2", "Info");
+    connect(info, &QPushButton::clicked, this,
             [this] { showBracketInfo(s_.state, s_.sound, s_.dialogs); });
-    auto* keskeyta = button("Command1", "Keskeytä", at(3));
+    auto* keskeyta = button("Command1", "Keskeytä");
     keskeyta->setProperty("role", "quit");
     connect(keskeyta, &QPushButton::clicked, this, [this] {
         abandonBracket(s_.state, s_.sound, s_.dialogs,
                        [this](ScreenId id) { s_.navigator.show(id); });
         s_.navigator.changed();
     });
+    buttons_ = {seuraava, tankkaa_, info, keskeyta};
+    // The fuel station is the sponsors' screen; the button comes with it.
+    tankkaa_->setVisible(menuButtonInfo(MenuButton::Command4).inGame);
+    int row = 0;
+    for (QPushButton* b : buttons_) {
+        if (b->isVisibleTo(this)) {
+            setPlace(b, QRect(kButtonsLeft, kButtonsTop + row++ * kButtonPitch, kButtonWidth,
+                              kButtonHeight));
+        }
+    }
 }
 
-QPushButton* BracketScreen::button(const char* objectName, const QString& caption, QRect at) {
-    auto* b = place(new QPushButton(caption), at, 12);
+QPushButton* BracketScreen::button(const char* objectName, const QString& caption) {
+    auto* b = place(new QPushButton(caption),
+                    QRect(kButtonsLeft, kButtonsTop, kButtonWidth, kButtonHeight), 12);
     b->setObjectName(objectName);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::NoFocus);
@@ -170,8 +179,6 @@ void BracketScreen::refresh() {
     ajo_->setText(QString::number(b.bracketHeat));
     hp_->setText(QString::number(b.entryHorsePower));
     palkinto_->setPicture(s_.pictures.get(stakePicture(b.kind)));
-    // The fuel station is the sponsors' screen; the button comes with it.
-    tankkaa_->setVisible(menuButtonInfo(MenuButton::Command4).inGame);
 }
 
 void BracketScreen::nextHeat() {

@@ -34,7 +34,7 @@ public:
     void refresh() override;
 
 private:
-    QPushButton* button(const char* objectName, const QString& caption, QRect twips);
+    QPushButton* button(const char* objectName, const QString& caption);
     void nextHeat();
 
     ui::Services s_;
@@ -44,6 +44,7 @@ private:
     QLineEdit* hp_;
     ui::PictureBox* palkinto_;
     QPushButton* tankkaa_;
+    std::array<QPushButton*, 4> buttons_{};
 };
 
 }  // namespace vimmari
