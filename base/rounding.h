@@ -23,6 +23,23 @@ inline int roundEven(double x) {
     return result;
 }
 
+// The game's figures are decimals (a gear ratio of 6.3, a factor of 0.7), and binary doubles land
+// a hair off their products: 670 × 0.7 gives 468.99999999999994. A rounding or a comparison on an
+// exact decimal boundary must see the decimal value, so these snap a computed figure to the nearest
+// billionth first. Random draws are not decimals and are never snapped.
+inline double decimalValue(double x) {
+    return std::nearbyint(x * 1e9) / 1e9;
+}
+inline int decimalFloor(double x) {
+    return intFloor(decimalValue(x));
+}
+inline int decimalRoundEven(double x) {
+    return roundEven(decimalValue(x));
+}
+inline bool decimalLess(double a, double b) {
+    return decimalValue(a) < decimalValue(b);
+}
+
 // Int() of a number the career holds as text (sponsor money, nitrous charges); 0 when the text
 // is not a number.
 inline int wholeNumber(std::string_view text) {

@@ -22,26 +22,39 @@
 
 namespace {
 
-// The whole program: started as a process, it prints how long its new-game screen took to be
-// shown and ends. The figure is the wall time from the start of the process to its end.
-void BM_ProgramStartToNewGameScreen(benchmark::State& st) {
-    QTemporaryDir gameFolder;
-    for (auto _ : st) {
-        QElapsedTimer t;
-        t.start();
-        QProcess p;
-        p.start(VIMMARI_PROGRAM,
-                {"--startup-time", "--window", "--game-folder", gameFolder.path()});
-        p.waitForFinished(10000);
-        const double wall = static_cast<double>(t.nsecsElapsed()) / 1e9;
-        st.SetIterationTime(wall);
-        st.counters["shown_after_ms"] = QString::fromUtf8(p.readAllStandardOutput()).toDouble();
-    }
+// Wall time in seconds from the start of a process to its end.
+double runToEnd(const QString& program, const QStringList& arguments) {
+    QElapsedTimer t;
+    t.start();
+    QProcess p;
+    p.start(program, arguments);
+    p.waitForFinished(20000);
+    return static_cast<double>(t.nsecsElapsed()) / 1e9;
 }
-BENCHMARK(BM_ProgramStartToNewGameScreen)
+
+// The whole program against a bare Qt window, side by side in one run: each iteration starts the
+// game (which ends once its new-game screen is painted) and the bare window (which ends once it
+// is painted), one after the other, so that both see the same load. The game's time is the
+// benchmark's; `ratio` is the game's total over the bare window's.
+void BM_ProgramStartAgainstABareQtWindow(benchmark::State& st) {
+    QTemporaryDir gameFolder;
+    double game = 0;
+    double bare = 0;
+    for (auto _ : st) {
+        const double g = runToEnd(VIMMARI_PROGRAM, {"--startup-time", "--window", "--game-folder",
+                                                    gameFolder.path()});
+        const double b = runToEnd(VIMMARI_BARE_WINDOW, {});
+        game += g;
+        bare += b;
+        st.SetIterationTime(g);
+    }
+    st.counters["bare_window_ms"] = bare * 1000 / static_cast<double>(st.iterations());
+    st.counters["ratio"] = game / bare;
+}
+BENCHMARK(BM_ProgramStartAgainstABareQtWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(20);
 
 void BM_LoadingSequence(benchmark::State& st) {
     QTemporaryDir gameFolder;

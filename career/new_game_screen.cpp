@@ -105,14 +105,20 @@ void NewGameScreen::buildForm() {
     vuosiluku_->setObjectName("Vuosiluku");
     vuosiluku_->setAlignment(Qt::AlignCenter);
     vuosiluku_->setStyleSheet("color: #ffe000; font-weight: bold;");
-    // A choice by mouse or by the arrow keys sets the year.
+    // A choice by mouse or by the arrow keys sets the year. The choice is the selected line: the
+    // keyboard focus alone (a Tab into the list) makes a line current without choosing it.
     const auto chooseDecade = [this](QListWidgetItem* item) {
-        if (item != nullptr) {
+        if (item != nullptr && item->isSelected()) {
             vuosiluku_->setText(QString::number(startYearOf(item->text().toStdString())));
         }
     };
     connect(vuosilista_, &QListWidget::itemClicked, this, chooseDecade);
-    connect(vuosilista_, &QListWidget::currentItemChanged, this, chooseDecade);
+    connect(vuosilista_, &QListWidget::itemSelectionChanged, this, [this, chooseDecade] {
+        const auto selected = vuosilista_->selectedItems();
+        if (!selected.isEmpty()) {
+            chooseDecade(selected.front());
+        }
+    });
 
     musiikit_ = place(new ui::CheckBox("Peli musiikit"), QRect(5100, 5950, 3600, 400), pt);
     musiikit_->setObjectName("Musiikit");

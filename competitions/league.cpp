@@ -107,12 +107,14 @@ std::string foldCase(std::string_view s) {
 }
 
 // The ratio as the race screens hold it: the shortest form of up to seven significant digits.
-std::string ratioText(double ratio, char decimalPoint) {
+std::string ratioText(double ratio, std::string_view decimalSeparator) {
     char buffer[32];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, ratio, std::chars_format::general, 7);
     std::string text(buffer, result.ptr);
-    std::replace(text.begin(), text.end(), '.', decimalPoint);
+    if (const auto dot = text.find('.'); dot != std::string::npos) {
+        text.replace(dot, 1, decimalSeparator);
+    }
     return text;
 }
 
@@ -326,7 +328,7 @@ std::array<std::string, kRivalCount + 1> leagueTable(
     return table;
 }
 
-bool buyRivalInfo(GameState& state, Dialogs& dialogs, char decimalPoint) {
+bool buyRivalInfo(GameState& state, Dialogs& dialogs, std::string_view decimalSeparator) {
     if (state.money < 50) {
         dialogs.message("Ei ole varaa..");
         return false;
@@ -335,9 +337,9 @@ bool buyRivalInfo(GameState& state, Dialogs& dialogs, char decimalPoint) {
     const NextRival& quarterMile = state.league.nextDivisionRival;
     const NextRival& longRace = state.series.nextSeriesRival;
     dialogs.message("Lyhyen matkan auton : hevosvoimat :" + std::to_string(quarterMile.horsePower) +
-                    " - välityssuhde :" + ratioText(quarterMile.gearRatio, decimalPoint) +
+                    " - välityssuhde :" + ratioText(quarterMile.gearRatio, decimalSeparator) +
                     "                Pitkänmatkan auton : " + std::to_string(longRace.horsePower) +
-                    " - välityssuhde :" + ratioText(longRace.gearRatio, decimalPoint));
+                    " - välityssuhde :" + ratioText(longRace.gearRatio, decimalSeparator));
     return true;
 }
 

@@ -54,7 +54,7 @@ std::array<std::string, kRivalCount + 1> leagueTable(
 // "Tiedot 50": for 50 mk the next opponents' horsepower and gear ratio in both leagues. The
 // ratios are written as the race screens hold them, with the given decimal separator. Gives
 // whether the information was bought.
-bool buyRivalInfo(GameState& state, Dialogs& dialogs, char decimalPoint);
+bool buyRivalInfo(GameState& state, Dialogs& dialogs, std::string_view decimalSeparator);
 
 // "Sabotoi 300": the question and, on Yes, 300 mk for a sabotage pending for the next quarter-mile
 // race. Gives whether it was bought.

@@ -153,8 +153,9 @@ LeagueTableScreen::LeagueTableScreen(const ui::Services& services, QWidget* pare
         button("Command16", "Tiedot 50", QRect(buttonsLeft, bodyTop + 250, buttonsWidth, 560));
     connect(tiedot, &QPushButton::clicked, this, [this] {
         playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
-        const QString point = QLocale::system().decimalPoint();
-        if (buyRivalInfo(s_.state, s_.dialogs, point.isEmpty() ? '.' : point.at(0).toLatin1())) {
+        // The separator is the locale's whole string: it may be a character outside Latin-1.
+        const std::string separator = QLocale::system().decimalPoint().toStdString();
+        if (buyRivalInfo(s_.state, s_.dialogs, separator.empty() ? "." : separator)) {
             s_.navigator.changed();
         }
     });

@@ -136,7 +136,7 @@ int markWidthFor(int horsePower) {
 // width from the body's right.
 void placeMarks(Box& first, Box& second, const Box& body, double top) {
     first.left = body.left + 25;
-    second.left = intFloor(body.left + body.width - (second.width + 25));
+    second.left = decimalFloor(body.left + body.width - (second.width + 25));
     for (Box* mark : {&first, &second}) {
         mark->top = top;
         mark->height = 0;
@@ -216,7 +216,7 @@ void applySabotage(GameState& state, Random& random, Dialogs& dialogs) {
         state.car.parts.engineCode.clear();
         state.league.divisionPoints = 0;
     }
-    s.opponentHp = intFloor(s.opponentHp * 0.3);
+    s.opponentHp = decimalFloor(s.opponentHp * 0.3);
     s.playerRatio -= 0.2;
     s.sabotage = 50;
     state.sabotageButtonEnabled = true;
@@ -252,7 +252,7 @@ int raceStrain(const GameState& state, bool nitrousSafety) {
     if (state.difficulty == 1)
         strain += 200;
     if (state.difficulty == 0)
-        strain = intFloor(strain / 2.0);
+        strain = decimalFloor(strain / 2.0);
     return strain;
 }
 
@@ -309,7 +309,6 @@ void prepareStrip(GameState& state, const CarModel* opponentBody, int opponentHp
     s.playerSpeed = 1;
     s.opponentSpeed = 1;
     s.lightTicks = 0;
-    s.idleTicks = 0;
     s.player = Box{kPlayerStartLeft, 0, kBodyWidth, kBodyHeight, true};
     s.opponent = Box{kOpponentStartLeft, 0, kBodyWidth, kBodyHeight, true};
     for (Box& mark : s.tyreMarks)
@@ -402,7 +401,7 @@ void placePlayerSticker(GameState& state) {
 EntryOutcome enterQuarterMile(GameState& state, Random& random, Sound& sound, Dialogs& dialogs,
                               bool longRaceShown, const ShowScreen& show) {
     playEffect(sound, state.sound, MenuEffect::Button);
-    if (state.fuelLevel >= kEmptyTank) {
+    if (!decimalLess(state.fuelLevel, kEmptyTank)) {
         dialogs.message(kNoFuelMessage);
         return EntryOutcome::refused;
     }
@@ -425,7 +424,7 @@ EntryOutcome enterQuarterMile(GameState& state, Random& random, Sound& sound, Di
     if (show) {
         show(ScreenId::strip);
     }
-    state.car.tyreLife = intFloor(state.car.tyreLife) - 1;
+    state.car.tyreLife = decimalFloor(state.car.tyreLife) - 1;
 
     const NextRival& rival = state.league.nextDivisionRival;
     prepareStrip(state, rival.car != nullptr ? rival.car : carByNumber(15), rival.horsePower,

@@ -108,7 +108,7 @@ void lossEnding(GameState& state) {
     StripRace& s = state.strip;
     state.sabotagePending = false;
     s.topSpeed = topSpeedOf(s.playerSpeed);
-    s.quarterMileTime = intFloor(s.elapsedTicks * 0.65);
+    s.quarterMileTime = decimalFloor(s.elapsedTicks * 0.65);
     stopTimers(s);
     if (s.cupHeat) {
         setCaption(s, kOutOfCupCaption, CaptionColour::red);
@@ -145,16 +145,16 @@ void finish(GameState& state, Random& random, Sound& sound, Dialogs& dialogs) {
         s.problems.emplace_back("Kumet räjähtivät");
         state.car.parts.tyres.clear();
     }
-    if (state.fuelLevel >= kEmptyTank)
+    if (!decimalLess(state.fuelLevel, kEmptyTank))
         s.problems.emplace_back("Bensa loppui");
     if (!state.fuelContractAvailable)
         state.fuelLevel = 0;
     s.abortShown = false;
     s.topSpeed = topSpeedOf(s.playerSpeed) + random.uniform(-2, 1) + (s.nitrousShown ? 15 : 0);
-    if (intFloor(s.topSpeed * 10.0) > intFloor(s.recordSpeed * 10))
+    if (decimalFloor(s.topSpeed * 10.0) > decimalFloor(s.recordSpeed * 10))
         s.recordSpeed = s.topSpeed;
     s.quarterMileTime = s.elapsedTicks * 0.65 + s.reaction;
-    if (intFloor(s.quarterMileTime * 10) < intFloor(s.recordTime * 10)) {
+    if (decimalFloor(s.quarterMileTime * 10) < decimalFloor(s.recordTime * 10)) {
         s.recordTime = s.quarterMileTime;
     }
 
@@ -199,7 +199,7 @@ int topSpeedOf(double speed) {
     } else if (speed < 401) {
         factor = 0.4;
     }
-    return intFloor(factor * speed);
+    return decimalFloor(factor * speed);
 }
 
 int divisionPrize(std::string_view division) {

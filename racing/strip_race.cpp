@@ -127,10 +127,10 @@ void lightTick(GameState& state, Random& random, Sound& sound, Dialogs& dialogs)
             s.needle = {600, 180};
     } else {
         showRevs(state);
-        if (state.fuelLevel < kEmptyTank) {
+        if (decimalLess(state.fuelLevel, kEmptyTank)) {
             // Revving at the lights burns a tenth of what the run burns.
             const double idleConsumption = 0.1 * state.car.fuelConsumption;
-            state.fuelLevel += std::max(0, intFloor(0.4 * idleConsumption * s.stripRevs * 0.1));
+            state.fuelLevel += std::max(0, decimalFloor(0.4 * idleConsumption * s.stripRevs * 0.1));
         }
         if (s.stripRevs >= 0)
             s.stripRevs -= s.revStep;
@@ -173,14 +173,14 @@ void lightTick(GameState& state, Random& random, Sound& sound, Dialogs& dialogs)
     if (!s.opponentStarted || !green)
         return;
 
-    if (s.opponentSpeed <= intFloor(s.opponentHp * 1.5)) {
-        s.opponentSpeed = intFloor(s.opponentSpeed) + s.opponentRatio * (s.opponentHp * 0.007);
+    if (!decimalLess(decimalFloor(s.opponentHp * 1.5), s.opponentSpeed)) {
+        s.opponentSpeed = decimalFloor(s.opponentSpeed) + s.opponentRatio * (s.opponentHp * 0.007);
     }
-    if (s.opponent.top < s.opponentRatio * (s.opponentHp * 0.5)) {
+    if (decimalLess(s.opponent.top, s.opponentRatio * (s.opponentHp * 0.5))) {
         s.tyreMarks[2].height += s.opponentSpeed;
         s.tyreMarks[3].height += s.opponentSpeed;
     }
-    s.opponent.top += intFloor(s.opponentSpeed);
+    s.opponent.top += decimalFloor(s.opponentSpeed);
     s.elapsedTicks += 1;
     if (s.opponent.top > kOpponentWinTop) {
         s.runRunning = false;
@@ -196,6 +196,8 @@ void stripKeyDown(GameState& state, StripKey key, Sound& sound) {
         case StripKey::Space:
             if (s.lightTicks < 65) {
                 stopTimers(s);
+                // A sabotage bought for this race is spent with it, even before the third lamp.
+                state.sabotagePending = false;
                 s.lightTicks = 0;
                 s.boardShown = false;
                 if (s.cupHeat && s.opponent.top > s.player.top) {
@@ -207,14 +209,15 @@ void stripKeyDown(GameState& state, StripKey key, Sound& sound) {
                 s.resultShown = true;
             } else if (s.boardShown) {
                 play(state, sound, kLaunch);
-                s.shiftPoint = roundEven(s.playerHp * 1.2 / std::max(1, state.car.gearCount));
-                s.stripRevs = std::max(4, intFloor(s.stripRevs / 2.0));
+                s.shiftPoint =
+                    decimalRoundEven(s.playerHp * 1.2 / std::max(1, state.car.gearCount));
+                s.stripRevs = std::max(4, decimalFloor(s.stripRevs / 2.0));
                 s.boardShown = false;
                 s.lightsRunning = false;
                 s.runRunning = true;
                 s.reaction = s.lightTicks * 0.01;
-                s.playerRatio = intFloor(s.playerRatio) * (0.05 * s.stripRevs);
-                s.playerGrip = intFloor(s.playerGrip) - s.stripRevs * 0.3;
+                s.playerRatio = decimalFloor(s.playerRatio) * (0.05 * s.stripRevs);
+                s.playerGrip = decimalFloor(s.playerGrip) - s.stripRevs * 0.3;
             }
             break;
         case StripKey::Up:
@@ -226,7 +229,7 @@ void stripKeyDown(GameState& state, StripKey key, Sound& sound) {
             if (charges > 0 && state.machining.ilokaasu.done && !s.nitrousShown &&
                 s.lightTicks >= 65) {
                 s.nitrousShown = true;
-                s.strain = intFloor(s.strain + 100.0);
+                s.strain = decimalFloor(s.strain + 100.0);
                 state.adjustments.nitrousChecked = false;
                 state.nitrousCharges = std::to_string(charges - 1);
             }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/fit_label.h"
 #include "ui/pictures.h"
 
 namespace vimmari {
@@ -83,7 +84,13 @@ StripResultScreen::StripResultScreen(ui::Services services, QWidget* parent)
     };
     place(boldLabel("Kilpailun lopputulos"), QRect(300, 120, 5400, 460), 15)
         ->setObjectName("Label1");
-    voittaja_ = place(boldLabel(QString()), QRect(300, 800, 5400, 560), 16);
+    voittaja_ = place(new ui::FitLabel, QRect(300, 800, 5400, 560), 16);
+    {
+        QFont bold = voittaja_->font();
+        bold.setBold(true);
+        voittaja_->setFont(bold);
+        voittaja_->setAlignment(Qt::AlignCenter);
+    }
     voittaja_->setObjectName("Voittaja");
 
     place(new QFrame, QRect(300, 1450, 5400, 3400))->setObjectName("kortti");
@@ -171,7 +178,7 @@ void StripResultScreen::showEvent(QShowEvent* event) {
 
 void StripResultScreen::showResult() {
     const StripRace& s = s_.state.strip;
-    voittaja_->setText(ui::qs(s.caption));
+    voittaja_->setFittedText(ui::qs(s.caption));
     const char* colour = s.captionColour == CaptionColour::green ? "#46e85a"
                          : s.captionColour == CaptionColour::red ? "#ff4b3a"
                                                                  : "#ffffff";

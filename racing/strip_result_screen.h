@@ -14,6 +14,10 @@
 #include "ui/panel.h"
 #include "ui/services.h"
 
+namespace ui {
+class FitLabel;
+}
+
 namespace vimmari {
 
 // The strip's result panel: the outcome caption, the figures of the run with the records, the
@@ -50,7 +54,7 @@ private:
     void layOutBoxes();
 
     ui::Services s_;
-    QLabel* voittaja_;
+    ui::FitLabel* voittaja_;
     std::vector<Figure> figures_;
     QLineEdit* loppuaika_;
     QLineEdit* palkinto_;

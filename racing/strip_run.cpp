@@ -77,7 +77,7 @@ void playerBreakdown(GameState& state, Sound& sound, int part) {
                 return;
             problem = "Turbon laakerit";
             p.turbo.clear();
-            s.playerHp = intFloor(s.playerHp * 0.4);
+            s.playerHp = decimalFloor(s.playerHp * 0.4);
             mess = Mess::debris;
             break;
         case 6:
@@ -85,7 +85,7 @@ void playerBreakdown(GameState& state, Sound& sound, int part) {
                 return;
             problem = "Laatikko remonttiin";
             p.gearbox.clear();
-            s.playerHp = intFloor(s.playerHp / 2.0);
+            s.playerHp = decimalFloor(s.playerHp / 2.0);
             seizing = true;
             break;
         case 7: {
@@ -94,7 +94,7 @@ void playerBreakdown(GameState& state, Sound& sound, int part) {
             if (clearance >= 25 || !s.exhaustCanBreak)
                 return;
             s.problems.emplace_back("Putkisto poikki");
-            s.playerHp = intFloor(s.playerHp * 0.7);
+            s.playerHp = decimalFloor(s.playerHp * 0.7);
             s.brokenExhaust = Box{s.player.left + s.player.width / 2, s.player.top,
                                   kBrokenExhaustWidth, kBrokenExhaustHeight, true};
             s.exhaustCanBreak = false;
@@ -105,7 +105,7 @@ void playerBreakdown(GameState& state, Sound& sound, int part) {
                 return;
             problem = "Imusarja suli";
             p.intakeManifold.clear();
-            s.playerHp = intFloor(s.playerHp * 0.7);
+            s.playerHp = decimalFloor(s.playerHp * 0.7);
             mess = Mess::debris;
             break;
         default:
@@ -132,9 +132,9 @@ int revsAndGears(GameState& state, Random& random, Sound& sound) {
     sound.setFrequency(SoundPlayer::Race, kEngine, s.stripRevs * 1050 + 9000);
     sound.setFrequency(SoundPlayer::Race, kSeizing, s.stripRevs * 1550 + 9000);
     sound.setFrequency(SoundPlayer::Race, kTurbo, s.stripRevs * 1750 + 10000);
-    s.stripRevs =
-        roundEven(s.stripRevs + (s.playerHp * 0.5 + s.playerRatio - s.currentGear * 5) * 0.01);
-    if (s.stripRevs <= s.shiftPoint * 0.6)
+    s.stripRevs = decimalRoundEven(s.stripRevs +
+                                   (s.playerHp * 0.5 + s.playerRatio - s.currentGear * 5) * 0.01);
+    if (!decimalLess(s.shiftPoint * 0.6, s.stripRevs))
         return 0;
     s.stripRevs = 5;
     s.currentGear += 1;
@@ -149,9 +149,9 @@ int revsAndGears(GameState& state, Random& random, Sound& sound) {
 void opponentBreakdown(GameState& state, Random& random) {
     StripRace& s = state.strip;
     const int k = random.uniform(1, 9);
-    s.opponentHp = intFloor(s.opponentHp * k * 0.1);
-    s.opponentSpeed = intFloor(s.opponentSpeed * 0.9);
-    s.opponentRatio = intFloor(s.opponentRatio * 0.9);
+    s.opponentHp = decimalFloor(s.opponentHp * k * 0.1);
+    s.opponentSpeed = decimalFloor(s.opponentSpeed * 0.9);
+    s.opponentRatio = decimalFloor(s.opponentRatio * 0.9);
     showOilSpillAt(s, s.opponent);
     s.sabotage += 2000;
 }
@@ -162,9 +162,9 @@ void wornTyres(GameState& state, Random& random, Sound& sound) {
           s.opponent.left > s.player.left)) {
         return;
     }
-    s.player.left = intFloor(s.player.left) + intFloor(s.playerSpeed * random.next()) -
-                    intFloor(s.playerSpeed * 0.5);
-    s.playerHp = intFloor(s.playerHp * 0.9);
+    s.player.left = decimalFloor(s.player.left) + intFloor(s.playerSpeed * random.next()) -
+                    decimalFloor(s.playerSpeed * 0.5);
+    s.playerHp = decimalFloor(s.playerHp * 0.9);
     s.abortShown = true;
     if (!s.skidSoundDone) {
         play(state, sound, kBlowUp);
@@ -177,12 +177,12 @@ void wornTyres(GameState& state, Random& random, Sound& sound) {
 
 void burnFuel(GameState& state, Sound& sound) {
     StripRace& s = state.strip;
-    if (state.fuelLevel < kEmptyTank) {
+    if (decimalLess(state.fuelLevel, kEmptyTank)) {
         state.fuelLevel +=
-            state.car.fuelConsumption * 0.2 + intFloor(s.playerHp * 0.02) + s.playerRatio * 0.4;
+            state.car.fuelConsumption * 0.2 + decimalFloor(s.playerHp * 0.02) + s.playerRatio * 0.4;
         return;
     }
-    s.playerHp = intFloor(s.playerHp * 0.8);
+    s.playerHp = decimalFloor(s.playerHp * 0.8);
     s.abortShown = true;
     stop(state, sound, kEngine);
     stop(state, sound, kTurbo);
@@ -191,13 +191,13 @@ void burnFuel(GameState& state, Sound& sound) {
 void moveCars(GameState& state) {
     StripRace& s = state.strip;
     double bonus = 0;
-    if (s.player.top < s.playerGrip * 10)
-        bonus = roundEven(s.playerGrip * 0.7);
-    if (s.playerSpeed <= intFloor(s.playerHp * 1.5)) {
-        s.playerSpeed = intFloor(s.playerSpeed) + s.playerRatio * (s.playerHp * 0.005) + bonus;
+    if (decimalLess(s.player.top, s.playerGrip * 10))
+        bonus = decimalRoundEven(s.playerGrip * 0.7);
+    if (!decimalLess(decimalFloor(s.playerHp * 1.5), s.playerSpeed)) {
+        s.playerSpeed = decimalFloor(s.playerSpeed) + s.playerRatio * (s.playerHp * 0.005) + bonus;
     }
-    if (s.opponentStarted && s.opponentSpeed <= intFloor(s.opponentHp * 1.5)) {
-        s.opponentSpeed = intFloor(s.opponentSpeed) + s.opponentRatio * (s.opponentHp * 0.007);
+    if (s.opponentStarted && !decimalLess(decimalFloor(s.opponentHp * 1.5), s.opponentSpeed)) {
+        s.opponentSpeed = decimalFloor(s.opponentSpeed) + s.opponentRatio * (s.opponentHp * 0.007);
     }
     if (s.oilSpillGrowth > 0) {
         s.oilSpillGrowth += 1;
@@ -207,11 +207,11 @@ void moveCars(GameState& state) {
         if (s.oilSpillGrowth > 15)
             s.oilSpillGrowth = 0;
     }
-    if (s.player.top < s.playerRatio * (s.playerHp * 0.5) - s.playerGrip * 20) {
+    if (decimalLess(s.player.top, s.playerRatio * (s.playerHp * 0.5) - s.playerGrip * 20)) {
         s.tyreMarks[0].height += s.playerSpeed;
         s.tyreMarks[1].height += s.playerSpeed;
     }
-    if (s.opponentStarted && s.opponent.top < s.opponentRatio * (s.opponentHp * 0.5)) {
+    if (s.opponentStarted && decimalLess(s.opponent.top, s.opponentRatio * (s.opponentHp * 0.5))) {
         s.tyreMarks[2].height += s.opponentSpeed;
         s.tyreMarks[3].height += s.opponentSpeed;
     }
@@ -222,9 +222,9 @@ void burnNitrous(GameState& state) {
     if (!nitrousBurning(state))
         return;
     const int jet = state.adjustments.nitrousJet;
-    s.player.top = intFloor(s.player.top) + s.nitrousPush + jet * 3;
-    s.nitrousLeft = intFloor(s.nitrousLeft) - (jet * 6 + 25);
-    s.strain = s.strain + intFloor(s.nitrousPush * 0.5);
+    s.player.top = decimalFloor(s.player.top) + s.nitrousPush + jet * 3;
+    s.nitrousLeft = decimalFloor(s.nitrousLeft) - (jet * 6 + 25);
+    s.strain = s.strain + decimalFloor(s.nitrousPush * 0.5);
 }
 
 }  // namespace
@@ -245,7 +245,7 @@ void runTick(GameState& state, Random& random, Sound& sound, Dialogs& dialogs) {
         s.abortShown = true;
     const std::int64_t lastDraw = shiftDraw != 0 ? shiftDraw : breakdown;
     if (lastDraw == 1)
-        s.playerGrip = intFloor(s.playerGrip) - 1;
+        s.playerGrip = decimalFloor(s.playerGrip) - 1;
     if (opponentFault < 1 && !s.oilSpill.visible)
         opponentBreakdown(state, random);
     wornTyres(state, random, sound);
@@ -258,9 +258,9 @@ void runTick(GameState& state, Random& random, Sound& sound, Dialogs& dialogs) {
         s.hareRunOver = true;
         play(state, sound, kBang);
     }
-    s.player.top += intFloor(s.playerSpeed);
+    s.player.top += decimalFloor(s.playerSpeed);
     if (s.opponentStarted)
-        s.opponent.top += intFloor(s.opponentSpeed);
+        s.opponent.top += decimalFloor(s.opponentSpeed);
     if (!s.timesUnknown)
         s.elapsedTicks += 1;
     if (s.player.top > kFinishTop)
@@ -272,6 +272,7 @@ void abortRace(GameState& state) {
     if (!s.abortShown)
         return;
     stopTimers(s);
+    state.sabotagePending = false;
     s.timesUnknown = true;
     s.prize = 0;
     s.abortShown = false;

@@ -80,6 +80,7 @@ StripScreen::StripScreen(const ui::Services& services, QWidget* parent)
     tulos_ = place(new StripResultScreen(s_), kResultTwips);
     tulos_->hide();
     connect(tulos_, &StripResultScreen::closeClicked, this, &StripScreen::closeResult);
+    tulos_->closeButton()->installEventFilter(this);
 
     timer2_.setObjectName("Timer2");
     timer1_.setObjectName("Timer1");
@@ -130,6 +131,19 @@ void StripScreen::runTick() {
 }
 
 bool StripScreen::eventFilter(QObject* watched, QEvent* event) {
+    // While the result shows, the keys are its own wherever the focus is: a fresh Return, Enter
+    // or Space closes it, and nothing else (a held throttle's repeats, an arrow) moves the focus
+    // off its button.
+    if (tulos_->isVisible() && event->type() == QEvent::KeyPress &&
+        (watched == katu_ || watched == tulos_->closeButton())) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const int key = press->key();
+        if (!press->isAutoRepeat() &&
+            (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+            closeResult();
+        }
+        return true;
+    }
     if (watched == katu_ && event->type() == QEvent::KeyRelease) {
         const auto* release = static_cast<QKeyEvent*>(event);
         if (release->key() == Qt::Key_Up && !release->isAutoRepeat()) {

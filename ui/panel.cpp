@@ -87,6 +87,11 @@ void Panel::resizeEvent(QResizeEvent* event) {
     }
 }
 
+void Panel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    scaledBackground_ = QPixmap();
+}
+
 void Panel::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (background_.isNull() && !backgroundColor_.isValid()) {

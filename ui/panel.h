@@ -52,6 +52,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A hidden panel keeps its picture but not the copy scaled to the window: a screen out of
+    // sight holds no picture at a size only the window needs.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Placed {

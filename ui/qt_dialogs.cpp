@@ -37,7 +37,9 @@ vimmari::Answer QtDialogs::ask(std::string_view text, std::string_view title) {
     box.setObjectName("kysymys");
     QPushButton* yes = box.addButton("Kyllä", QMessageBox::YesRole);
     QPushButton* no = box.addButton("Ei", QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    // Every question's Yes spends or loses something (quitting, a sabotage, a debt): Return
+    // answers No, and Yes takes a deliberate click or key.
+    box.setDefaultButton(no);
     box.setEscapeButton(no);
     scaleText(box, parent_);
     box.exec();

@@ -10,6 +10,10 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 #include "app/shell.h"
 #include "audio/openal_sound.h"
@@ -64,6 +68,25 @@ private:
     bool done_ = false;
 };
 
+// The value of a long option as the bytes of the command line: "--name VALUE" or "--name=VALUE";
+// the last one given counts, as the parser's does.
+std::optional<std::string> optionBytes(int argc, char** argv, std::string_view name) {
+    std::optional<std::string> value;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "--") {
+            break;
+        }
+        if (arg == name && i + 1 < argc) {
+            value = argv[++i];
+        } else if (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
+                   arg[name.size()] == '=') {
+            value = std::string(arg.substr(name.size() + 1));
+        }
+    }
+    return value;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,10 +110,23 @@ int main(int argc, char** argv) {
     parser.addOption(startupOption);
     parser.process(app);
 
-    const std::filesystem::path gameRoot =
-        parser.isSet(folderOption)
-            ? std::filesystem::absolute(parser.value(folderOption).toStdString())
-            : vimmari::defaultGameFolder();
+    std::filesystem::path gameRoot = vimmari::defaultGameFolder();
+    if (parser.isSet(folderOption)) {
+        // The folder's own bytes, as the shell gave them: a name that is not valid UTF-8 would
+        // come back from the parser's text as a different folder.
+        const std::string given = optionBytes(argc, argv, "--game-folder").value_or(std::string());
+        std::error_code error;
+        if (given.empty()) {
+            std::fprintf(stderr, "vimmari: --game-folder: kansion nimi puuttuu\n");
+            return 2;
+        }
+        gameRoot = std::filesystem::absolute(std::filesystem::path(given), error);
+        if (error) {
+            std::fprintf(stderr, "vimmari: --game-folder: kansio ei kelpaa: %s\n",
+                         error.message().c_str());
+            return 2;
+        }
+    }
     const vimmari::GameFolder folder(findAssets(), gameRoot);
     vimmari::prepareGameFolder(folder);
 

@@ -357,3 +357,142 @@ TEST(StartYear, DecadeListItems) {
 
 }  // namespace
 }  // namespace vimmari
+
+namespace vimmari {
+namespace {
+
+// A career played for a while, then a second career started in the same run: every field the
+// loading sequence sets has its new-career value, and the fields it keeps are kept.
+TEST_F(LoadingSequenceTest, ASecondCareerResetsEveryFieldTheSequenceSets) {
+    state.sound.music = false;
+    start();
+    runWhole();
+
+    // Play a while: every field the sequence touches is changed.
+    GameState& s = state;
+    s.calendar = {1988, 7, 3};
+    s.difficulty = 0;
+    s.loanDebt = 7000;
+    s.car.ownedCar = carByNumber(15);
+    s.league.division = "2";
+    s.series.seriesDivision = "1";
+    s.league.divisionRacesLeft = 3;
+    s.series.seriesRacesLeft = 4;
+    s.league.divisionPoints = 6;
+    s.series.seriesPoints = 5;
+    s.league.divisionRivalPoints = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    s.series.seriesRivalPoints = {9, 8, 7, 6, 5, 4, 3, 2, 1};
+    s.cheated = true;
+    s.sponsorSticker = 12;
+    s.sponsorContribution = "450";
+    s.car.carWeight = 1234;
+    for (TrophyFlag& t : s.trophies.flags) {
+        t = {true, true};
+    }
+    for (WorldCupFlag& f : s.worldCup.flags) {
+        f = {false, "1"};
+    }
+    s.car.parts = standardParts(*carByNumber(15));
+    s.car.parts.turbo = "Pieni turbo";
+    s.car.parts.intercooler = "Pieni cooler";
+    s.car.parts.intakeManifold = "Sports imusarja";
+    s.car.chassis = "60 mm alusta";
+    s.car.cylinderCount = 4;
+    s.car.tyreLife = 2;
+    s.adjustments.groundClearanceFront = 7;
+    s.adjustments.groundClearanceRear = 9;
+    s.adjustments.boost = 1.3;
+    s.racesWon = 14;
+    s.racesLost = 9;
+    s.careerScore = 321;
+    s.machining.ilokaasu.done = true;
+    s.partsStore = {"Iso cooler"};
+    s.fuelLevel = 1500;
+    s.fuelContractAvailable = false;
+    s.nitrousCharges = "4";
+    s.shop.car = carByNumber(15);
+    s.money = 98765;
+    s.league.nextDivisionRival = {carByNumber(16), 300, 9.1};
+    s.series.nextSeriesRival = {carByNumber(16), 310, 8.2};
+    s.strip.tyreMarks[0].width = 100;
+    s.strip.tyreMarks[1].width = 100;
+    s.successLog.push_back("SM Divari voitto");
+    const auto rivalNames = s.league.divisionRivalNames;
+    const auto seriesNames = s.series.seriesRivalNames;
+
+    choices.name = "Toinen Talli";
+    choices.difficulty = 1;
+    choices.startYear = 1975;
+    start();
+    ASSERT_TRUE(runWhole().finished);
+
+    EXPECT_EQ(s.calendar.year, 1975);
+    EXPECT_EQ(s.calendar.month, 1);
+    EXPECT_EQ(s.calendar.week, 1);
+    EXPECT_EQ(s.difficulty, 1);
+    EXPECT_EQ(s.loanDebt, 0);
+    EXPECT_EQ(s.car.ownedCar, nullptr);
+    EXPECT_EQ(s.teamName, "Toinen Talli");
+    EXPECT_EQ(s.playerName, "Kiihdyttäjä");  // set only while the series names are empty
+    EXPECT_EQ(s.league.division, "5");
+    EXPECT_EQ(s.series.seriesDivision, "4");
+    EXPECT_DOUBLE_EQ(s.league.divisionRacesLeft, 10);
+    EXPECT_DOUBLE_EQ(s.series.seriesRacesLeft, 10);
+    EXPECT_EQ(s.league.divisionPoints, 0);
+    EXPECT_EQ(s.series.seriesPoints, 0);
+    EXPECT_EQ(s.league.divisionRivalPoints, (std::array<int, kRivalCount>{}));
+    // The series rivals' points are never reset by a new career.
+    EXPECT_EQ(s.series.seriesRivalPoints,
+              (std::array<int, kRivalCount>{9, 8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_FALSE(s.cheated);
+    EXPECT_EQ(s.sponsorSticker, 0);
+    EXPECT_EQ(s.sponsorContribution, "0");
+    EXPECT_EQ(s.car.carWeight, 0);
+    for (int i = 0; i < kTrophyCount; ++i) {
+        EXPECT_FALSE(s.trophies.flags[static_cast<std::size_t>(i)].won) << i;
+        EXPECT_FALSE(s.trophies.flags[static_cast<std::size_t>(i)].shown) << i;
+    }
+    for (WorldCupPicture p :
+         {WorldCupPicture::USA, WorldCupPicture::Englanti, WorldCupPicture::Saksa,
+          WorldCupPicture::Ranska, WorldCupPicture::Venäjä, WorldCupPicture::Kanada}) {
+        EXPECT_TRUE(s.worldCup[p].open);
+        EXPECT_EQ(s.worldCup[p].state, "0");
+    }
+    // The championship's picture is left as it was.
+    EXPECT_FALSE(s.worldCup[WorldCupPicture::Maailmacup].open);
+    EXPECT_EQ(s.worldCup[WorldCupPicture::Maailmacup].state, "1");
+    PartSlots emptied;
+    emptied.intakeManifold = "Sports imusarja";  // kept until a car is bought
+    EXPECT_EQ(s.car.parts, emptied);
+    EXPECT_EQ(s.car.chassis, "60 mm alusta");
+    EXPECT_EQ(s.car.cylinderCount, 0);
+    EXPECT_DOUBLE_EQ(s.car.tyreLife, 10);
+    EXPECT_EQ(s.adjustments.groundClearanceFront, 20);
+    EXPECT_EQ(s.adjustments.groundClearanceRear, 20);
+    EXPECT_DOUBLE_EQ(s.adjustments.boost, 0);
+    EXPECT_EQ(s.racesWon, 0);
+    EXPECT_EQ(s.racesLost, 0);
+    EXPECT_EQ(s.careerScore, 0);
+    EXPECT_FALSE(s.machining.ilokaasu.done);
+    EXPECT_TRUE(s.partsStore.empty());
+    EXPECT_DOUBLE_EQ(s.fuelLevel, 0);
+    EXPECT_TRUE(s.fuelContractAvailable);
+    EXPECT_EQ(s.nitrousCharges, "0");
+    EXPECT_EQ(s.shop.car, nullptr);
+    EXPECT_EQ(s.money, 4000);
+    EXPECT_EQ(s.league.nextDivisionRival.car, carByNumber(15));
+    EXPECT_EQ(s.league.nextDivisionRival.horsePower, 48);
+    EXPECT_DOUBLE_EQ(s.league.nextDivisionRival.gearRatio, 4);
+    EXPECT_EQ(s.series.nextSeriesRival.car, carByNumber(15));
+    EXPECT_EQ(s.series.nextSeriesRival.horsePower, 55);
+    EXPECT_DOUBLE_EQ(s.series.nextSeriesRival.gearRatio, 3.5);
+    EXPECT_DOUBLE_EQ(s.strip.tyreMarks[0].width, 60);
+    EXPECT_DOUBLE_EQ(s.strip.tyreMarks[1].width, 60);
+    // Kept: the names read only while empty, and the success log.
+    EXPECT_EQ(s.league.divisionRivalNames, rivalNames);
+    EXPECT_EQ(s.series.seriesRivalNames, seriesNames);
+    EXPECT_EQ(s.successLog.back(), "SM Divari voitto");
+}
+
+}  // namespace
+}  // namespace vimmari

@@ -1,5 +1,6 @@
 #include "career/new_game_screen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +97,20 @@ TEST_F(NewGameScreenTest, DecadeChosenWithTheKeyboardSetsTheYearToo) {
     EXPECT_EQ(get<QLabel>("Vuosiluku")->text(), "1975");
     QTest::keyClick(list, Qt::Key_Home);
     EXPECT_EQ(get<QLabel>("Vuosiluku")->text(), "1990");
+}
+
+// A Tab from the name into the list only moves the focus: nothing is chosen, the year stays.
+TEST_F(NewGameScreenTest, TabbingIntoTheDecadeListChoosesNothing) {
+    QLineEdit* nimi = get<QLineEdit>("Nimi");
+    QListWidget* list = get<QListWidget>("Vuosilista");
+    QApplication::setActiveWindow(nimi->window());
+    nimi->setFocus();
+    for (int i = 0; i < 6 && QApplication::focusWidget() != list; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(get<QLabel>("Vuosiluku")->text(), "1980");
 }
 
 TEST_F(NewGameScreenTest, SwitchesComeFromTheFileAndEachClickRewritesIt) {

@@ -597,11 +597,11 @@ protected:
 
 TEST_F(LeagueServices, RivalInformationGivesBothOpponentsForFifty) {
     state.money = 50;
-    EXPECT_TRUE(buyRivalInfo(state, dialogs, ','));
+    EXPECT_TRUE(buyRivalInfo(state, dialogs, ","));
     EXPECT_EQ(state.money, 0);
     state.money = 120;
     state.league.nextDivisionRival.gearRatio = 3.5;
-    EXPECT_TRUE(buyRivalInfo(state, dialogs, '.'));
+    EXPECT_TRUE(buyRivalInfo(state, dialogs, "."));
     EXPECT_EQ(state.money, 70);
     EXPECT_EQ(dialogs.messages,
               (std::vector<std::string>{
@@ -611,9 +611,21 @@ TEST_F(LeagueServices, RivalInformationGivesBothOpponentsForFifty) {
                   "Pitkänmatkan auton : 612 - välityssuhde :14.4"}));
 }
 
+// A locale's separator may be a character outside Latin-1 (the Arabic decimal separator is two
+// bytes in UTF-8); it is written whole.
+TEST_F(LeagueServices, RivalInformationWritesTheLocalesWholeSeparator) {
+    state.money = 50;
+    state.league.nextDivisionRival.gearRatio = 3.5;
+    EXPECT_TRUE(buyRivalInfo(state, dialogs, "\u066b"));
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{"Lyhyen matkan auton : hevosvoimat :48 - välityssuhde "
+                                       ":3\u066b5                Pitkänmatkan auton : 612 - "
+                                       "välityssuhde :14\u066b4"});
+}
+
 TEST_F(LeagueServices, RivalInformationIsRefusedBelowFifty) {
     state.money = 49;
-    EXPECT_FALSE(buyRivalInfo(state, dialogs, ','));
+    EXPECT_FALSE(buyRivalInfo(state, dialogs, ","));
     EXPECT_EQ(state.money, 49);
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Ei ole varaa.."});
 }

@@ -64,7 +64,12 @@ protected:
         if (d.sabotage != 0) {
             random.push(rFor(d.sabotage, 1, 4));
         }
-        const EntryOutcome outcome = enterQuarterMile(state, random, sound, dialogs);
+        const EntryOutcome outcome =
+            enterQuarterMile(state, random, sound, dialogs, false, [this](ScreenId id) {
+                shown.push_back(id);
+                messagesBeforeShown = dialogs.messages.size();
+                lightsRunningWhenShown = state.strip.lightsRunning;
+            });
         EXPECT_EQ(random.remaining(), 0u) << "draws left unused";
         return outcome;
     }
@@ -80,6 +85,9 @@ protected:
     ScriptedRandom random;
     RecordingSound sound;
     RecordingDialogs dialogs;
+    std::vector<ScreenId> shown;
+    std::size_t messagesBeforeShown = 0;
+    bool lightsRunningWhenShown = false;
 };
 
 TEST_F(QuarterMileEntry, AWholeEntryPreparesTheStrip) {
@@ -499,6 +507,32 @@ TEST_F(Sabotage, CaughtCostsMoneyPointsAndTheEngine) {
     EXPECT_TRUE(state.strip.lightsRunning);
     EXPECT_EQ(state.strip.playerHp, fresh.car.horsePower);
     expectOpponentWeakened(fresh.car.gearRatio);
+}
+
+// The strip is in front before the sabotage is drawn, so that being caught is told over the race
+// it spoils; the strip shows before its lights are set going.
+TEST_F(Sabotage, TheStripShowsBeforeTheCaughtMessage) {
+    ASSERT_EQ(enter({.sabotage = 1}), EntryOutcome::started);
+    EXPECT_EQ(shown, std::vector<ScreenId>{ScreenId::strip});
+    EXPECT_EQ(messagesBeforeShown, 0u);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_FALSE(lightsRunningWhenShown);
+}
+
+TEST_F(QuarterMileEntry, RefusedEntriesShowNoStrip) {
+    state.fuelLevel = kEmptyTank;
+    EXPECT_EQ(enterQuarterMile(state, random, sound, dialogs, false,
+                               [this](ScreenId id) { shown.push_back(id); }),
+              EntryOutcome::refused);
+    EXPECT_TRUE(shown.empty());
+}
+
+// The revving bang waits for eight idle light ticks, counted by the strip itself and reset only
+// by the throttle: a new race does not reset the count.
+TEST_F(QuarterMileEntry, TheIdleCountOutlivesTheEntry) {
+    state.strip.idleTicks = 9;
+    ASSERT_EQ(enter(), EntryOutcome::started);
+    EXPECT_EQ(state.strip.idleTicks, 9);
 }
 
 TEST_F(Sabotage, NotCaughtWeakensTheOpponentAlone) {

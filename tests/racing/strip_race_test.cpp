@@ -700,3 +700,69 @@ TEST_F(StripRaceTest, WithEffectsOnTheRunRevsAndShiftsGears) {
 
 }  // namespace
 }  // namespace vimmari
+
+namespace vimmari {
+namespace {
+
+// ---- figures on an exact decimal boundary
+
+// The burst exhaust leaves seven tenths of the horsepower: Int(670 x 0.7) is 469, although the
+// product in binary is a hair below it.
+TEST_F(StripRaceTest, ABoundaryProductIsFlooredAsTheDecimalItIs) {
+    lightsUpTo(80);
+    stripKeyDown(state, StripKey::Space, sound);
+    strip().playerHp = 670;
+    strip().strain = 300;
+    state.adjustments.groundClearanceFront = 10;
+    state.adjustments.groundClearanceRear = 10;
+    runTickWith(7, 0.0);
+    ASSERT_EQ(strip().problems, std::vector<std::string>{"Putkisto poikki"});
+    EXPECT_EQ(strip().playerHp, 469);
+}
+
+// The rubber is laid while Top < ratio x (hp x 0.5) - grip x 20; at 2.2 x 50 - 1.1 x 20 = 88 a
+// car at Top 88 lays none. The launch grip's bonus, while Top < grip x 10, is likewise not given
+// at Top 12 with a grip of Int(3) - 6 x 0.3 = 1.2.
+TEST_F(StripRaceTest, TestsOnAnExactDecimalBoundaryGoTheDecimalWay) {
+    lightsUpTo(80);
+    stripKeyDown(state, StripKey::Space, sound);
+    StripRace& s = strip();
+    s.playerHp = 100;
+    s.playerRatio = 2.2;
+    s.playerGrip = 1.1;
+    s.player.top = 88;
+    s.playerSpeed = 3;
+    const double marks = s.tyreMarks[0].height;
+    runTickWith();
+    EXPECT_DOUBLE_EQ(s.tyreMarks[0].height, marks);
+
+    s.player.top = 12;
+    s.playerRatio = 2.0;
+    s.playerGrip = 3 - 6 * 0.3;
+    s.playerSpeed = 3;
+    runTickWith();
+    // Int(3) + 2 x (100 x 0.005) and no bonus of RoundEven(1.2 x 0.7) = 1.
+    EXPECT_DOUBLE_EQ(s.playerSpeed, 4.0);
+}
+
+// ---- a sabotage is spent with the race it was bought for
+
+TEST_F(StripRaceTest, AFalseStartBeforeTheThirdLampSpendsTheSabotage) {
+    state.sabotagePending = true;
+    lightsUpTo(30);
+    stripKeyDown(state, StripKey::Space, sound);
+    ASSERT_TRUE(strip().resultShown);
+    EXPECT_FALSE(state.sabotagePending);
+}
+
+TEST_F(StripRaceTest, AnAbortSpendsTheSabotage) {
+    state.sabotagePending = true;
+    lightsUpTo(30);
+    strip().abortShown = true;
+    abortRace(state);
+    ASSERT_TRUE(strip().resultShown);
+    EXPECT_FALSE(state.sabotagePending);
+}
+
+}  // namespace
+}  // namespace vimmari

@@ -351,3 +351,51 @@ TEST_F(StripScreenTest, TheBodiesArePaintedWhereTheirBoxesSay) {
 
 }  // namespace
 }  // namespace vimmari
+
+namespace vimmari {
+namespace {
+
+// After a race in which the throttle was held, the held key's repeats and any arrow pressed on
+// the result leave it where it is; a fresh Return, Enter or Space closes it.
+TEST_F(StripScreenTest, TheResultClosesFromTheKeyboardWhateverCameBefore) {
+    startCareer(true);
+    for (Qt::Key closing : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        state.fuelLevel = 0;
+        enterRace();
+        ASSERT_TRUE(tie()->isVisible());
+        lightTicks(65);
+        key(Qt::Key_Space);
+        ASSERT_GT(runToResult(), 0);
+        ASSERT_TRUE(tulos()->isVisible());
+        for (Qt::Key k : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_Tab}) {
+            QKeyEvent repeat(QEvent::KeyPress, k, Qt::NoModifier, QString(), k == Qt::Key_Up);
+            QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+        }
+        QKeyEvent repeatedSpace(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+        QApplication::sendEvent(QApplication::focusWidget(), &repeatedSpace);
+        ASSERT_TRUE(tulos()->isVisible()) << "a held key closed the result";
+        EXPECT_EQ(QApplication::focusWidget(), tulos()->closeButton());
+        QKeyEvent press(QEvent::KeyPress, closing, Qt::NoModifier);
+        scripted([&] { QApplication::sendEvent(QApplication::focusWidget(), &press); });
+        EXPECT_FALSE(tie()->isVisible()) << closing;
+        EXPECT_TRUE(hub()->isVisible()) << closing;
+    }
+}
+
+// The winner's caption with the longest team name fits the result panel at every size.
+TEST_F(StripScreenTest, TheLongestWinnerCaptionShowsWhole) {
+    state.teamName = std::string(kTeamNameMaxLength, 'W');
+    state.strip.caption = "Voittaja : " + state.teamName;
+    for (QSize window : {QSize(800, 600), QSize(1280, 960), QSize(1440, 1080)}) {
+        surface.resize(window);
+        tulos()->showResult();
+        tulos()->show();
+        auto* caption = in<QLabel>(tulos(), "Voittaja");
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()),
+                  caption->contentsRect().width())
+            << window.width();
+    }
+}
+
+}  // namespace
+}  // namespace vimmari
