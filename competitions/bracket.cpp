@@ -160,7 +160,7 @@ void enterBracket(GameState& state, BracketKind kind, Random& random) {
 }
 
 bool enterCup(GameState& state, Random& random, Dialogs& dialogs) {
-    if (state.fuelLevel >= kEmptyTank) {
+    if (!decimalLess(state.fuelLevel, kEmptyTank)) {
         dialogs.message(kNoFuelMessage);
         return false;
     }
@@ -170,7 +170,7 @@ bool enterCup(GameState& state, Random& random, Dialogs& dialogs) {
     }
     const double contribution = numberIn(state.sponsorContribution);
     if (contribution > 0) {
-        const int paid = intFloor(2 * contribution);
+        const int paid = decimalFloor(2 * contribution);
         dialogs.message(std::string(kCupSponsorMessage) + std::to_string(paid));
         state.money += paid;
     }

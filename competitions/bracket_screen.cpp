@@ -7,6 +7,7 @@
 #include "competitions/bracket.h"
 #include "competitions/bracket_layout.h"
 #include "competitions/world_cup.h"
+#include "ui/fit_label.h"
 
 namespace vimmari {
 
@@ -78,7 +79,7 @@ BracketScreen::BracketScreen(const ui::Services& services, QWidget* parent)
     board->setPicture(s_.pictures.get("kuvat/cup/kaavio.png"));
     board->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    title_ = place(new QLabel, kTitleTwips, 20);
+    title_ = place(new ui::FitLabel, kTitleTwips, 20);
     title_->setObjectName("otsikko");
     title_->setProperty("role", "title");
     title_->setAlignment(Qt::AlignCenter);
@@ -88,7 +89,7 @@ BracketScreen::BracketScreen(const ui::Services& services, QWidget* parent)
 
     for (int n = 1; n <= kBracketSlotCount; ++n) {
         auto* label =
-            place(new QLabel, twips(layout::slotRect(n)), n == kBracketSlotCount ? 10 : 9);
+            place(new ui::FitLabel, twips(layout::slotRect(n)), n == kBracketSlotCount ? 10 : 9);
         label->setObjectName(QStringLiteral("Label%1").arg(n));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -165,11 +166,11 @@ void BracketScreen::refresh() {
     const Bracket& b = s_.state.bracket;
     const BracketKindInfo& info = bracketKindInfo(b.kind);
     setWindowTitle(ui::qs(info.caption));
-    title_->setText(ui::qs(info.caption));
+    title_->setFittedText(ui::qs(info.caption));
     for (int n = 1; n <= kBracketSlotCount; ++n) {
-        QLabel* label = slots_[static_cast<std::size_t>(n - 1)];
+        ui::FitLabel* label = slots_[static_cast<std::size_t>(n - 1)];
         const std::string& name = b.slot(n);
-        label->setText(ui::qs(name));
+        label->setFittedText(ui::qs(name));
         label->setToolTip(ui::qs(name));
         // The player's own path: slot 1 and the first slot of every column he has reached.
         const bool own = n == 1 || (!name.empty() && name == s_.state.teamName &&

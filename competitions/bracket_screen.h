@@ -10,6 +10,7 @@
 #ifndef Q_MOC_RUN
 #include "state/knockout_state.h"
 #endif
+#include "ui/fit_label.h"
 #include "ui/picture_widgets.h"
 #include "ui/screen.h"
 #include "ui/services.h"
@@ -38,8 +39,8 @@ private:
     void nextHeat();
 
     ui::Services s_;
-    std::array<QLabel*, kBracketSlotCount> slots_{};
-    QLabel* title_;
+    std::array<ui::FitLabel*, kBracketSlotCount> slots_{};
+    ui::FitLabel* title_;
     QLabel* ajo_;
     QLineEdit* hp_;
     ui::PictureBox* palkinto_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/rounding.h"
 #include "base/sound_effects.h"
 #include "competitions/bracket.h"
 #include "racing/race_entry.h"
@@ -138,7 +139,7 @@ bool enterClass(GameState& state, std::optional<BracketKind> selected, Random& r
                 Dialogs& dialogs) {
     playEffect(sound, state.sound, MenuEffect::Button);
     const RaceClass* c = selected ? raceClass(*selected) : nullptr;
-    if (state.fuelLevel >= kEmptyTank) {
+    if (!decimalLess(state.fuelLevel, kEmptyTank)) {
         dialogs.message(kNoFuelMessage);
         return false;
     }

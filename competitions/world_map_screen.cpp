@@ -4,6 +4,7 @@
 
 #include "base/sound_effects.h"
 #include "competitions/world_cup.h"
+#include "ui/fit_label.h"
 
 namespace vimmari {
 
@@ -68,7 +69,8 @@ WorldMapScreen::WorldMapScreen(const ui::Services& services, QWidget* parent)
     setStyleSheet(kStyle);
     setMouseTracking(true);
 
-    nimi_ = place(label(ui::qs(kChooseCountry), "title"), QRect(2500, 250, 7000, 750), 20);
+    nimi_ = place(new ui::FitLabel(ui::qs(kChooseCountry)), QRect(2500, 250, 7000, 750), 20);
+    nimi_->setProperty("role", "title");
     nimi_->setObjectName("Nimi");
     nimi_->setAlignment(Qt::AlignCenter);
     QFont bold = nimi_->font();
@@ -129,7 +131,7 @@ void WorldMapScreen::mouseMoveEvent(QMouseEvent* event) {
 
 void WorldMapScreen::pointAt(W picture) {
     const StageRace& stage = stageRace(picture);
-    nimi_->setText(ui::qs(stage.title));
+    nimi_->setFittedText(ui::qs(stage.title));
     hpRaja_->setText(QString::number(stage.horsePowerLimit));
     maksaa_->setText(QString::number(stage.fee));
     // The championship's picture leaves the flag preview as it was.
@@ -140,7 +142,7 @@ void WorldMapScreen::pointAt(W picture) {
 }
 
 void WorldMapScreen::pointAtNothing() {
-    nimi_->setText(ui::qs(kChooseCountry));
+    nimi_->setFittedText(ui::qs(kChooseCountry));
     lippu_->hide();
 }
 

@@ -9,6 +9,7 @@
 #ifndef Q_MOC_RUN
 #include "state/game_state.h"
 #endif
+#include "ui/fit_label.h"
 #include "ui/picture_widgets.h"
 #include "ui/screen.h"
 #include "ui/services.h"
@@ -41,7 +42,7 @@ private:
 
     ui::Services s_;
     std::array<ui::PictureBox*, kWorldCupPictureCount> flags_{};
-    QLabel* nimi_;
+    ui::FitLabel* nimi_;
     QLabel* hpRaja_;
     QLabel* maksaa_;
     ui::PictureBox* lippu_;
