@@ -40,7 +40,7 @@ constexpr const char* kStyle =
     "QLabel[role=\"caption\"] { color: #dfe8ff; }"
     "QLabel[role=\"figure\"] { color: #80ff80; background: rgba(8, 12, 20, 220);"
     " border: 1px solid #5a6a80; border-radius: 3px; padding-left: 4px; }"
-    "QFrame[role=\"box\"] { background: rgba(8, 16, 40, 200); border: 2px solid #c8d7f0;"
+    "QFrame[role=\"box\"] { background: rgba(8, 16, 40, 238); border: 2px solid #c8d7f0;"
     " border-radius: 8px; }"
     "QPushButton { color: white; font-weight: bold; border: 2px solid #12306a;"
     " border-radius: 7px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8cc0ff,"
