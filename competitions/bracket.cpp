@@ -191,7 +191,8 @@ bool runNextHeat(GameState& state, Random& random, Sound& sound, Dialogs& dialog
     state.calendar.advanceWeeks(1);
     recalculatePerformance(state);
 
-    const Bracket& b = state.bracket;
+    Bracket& b = state.bracket;
+    b.leagueSabotage = state.sabotagePending;
     StripRace& s = state.strip;
     s.revStep = revStepFor(state, b.entryHorsePower);
     s.stripRevs = 1;
@@ -223,6 +224,12 @@ bool runNextHeat(GameState& state, Random& random, Sound& sound, Dialogs& dialog
 
 bool isBracketHeat(const GameState& state) {
     return state.bracket.inPlay && state.strip.player.top != state.strip.opponent.top;
+}
+
+void keepLeagueSabotage(GameState& state) {
+    if (state.bracket.inPlay) {
+        state.sabotagePending = state.bracket.leagueSabotage;
+    }
 }
 
 ScreenId settleBracketHeat(GameState& state, bool won, Random& random, Dialogs& dialogs,

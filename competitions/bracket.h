@@ -58,6 +58,10 @@ bool runNextHeat(GameState& state, Random& random, Sound& sound, Dialogs& dialog
 // at the line) is closed as a league race and the bracket stays at its heat.
 bool isBracketHeat(const GameState& state);
 
+// A heat's result is being closed: a sabotage bought in the league table before the heat is
+// pending again, for the next league race it was bought for.
+void keepLeagueSabotage(GameState& state);
+
 // The strip's result of a heat is closed. A won heat moves the player on, a coin decides every
 // other pair of the column, and the bracket is shown again (through `show`) with the next column
 // filled; after the fourth the competition is won and its prize paid. A lost heat ends the

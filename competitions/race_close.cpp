@@ -15,6 +15,7 @@ ScreenId closeRaceResult(GameState& state, Random& random, Sound& sound, Dialogs
     // The betting coupon is settled here, before the tyre-drift draw.
     // A heat of a knockout goes back to its bracket unless it was lost; so does a level heat,
     // which the bracket does not count and which is closed as a league race below.
+    keepLeagueSabotage(state);
     const bool heat = isBracketHeat(state);
     const bool heatWon = heat && state.strip.player.top > state.strip.opponent.top;
     const ScreenId back =

@@ -46,6 +46,9 @@ struct Bracket {
     int opponentLogo = 0;
     // The cup carries the player's sponsor sticker; the class and world brackets do not.
     bool playerSticker = false;
+    // A sabotage bought for the next league race waits through the heats: the strip spends the
+    // pending one with whatever race it runs, and a heat is no league race.
+    bool leagueSabotage = false;
 
     const std::string& slot(int n) const { return names[static_cast<std::size_t>(n - 1)]; }
     std::string& slot(int n) { return names[static_cast<std::size_t>(n - 1)]; }

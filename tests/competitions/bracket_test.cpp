@@ -312,6 +312,36 @@ TEST_F(CupTest, ALeagueRaceAfterTheCupRacesTheDivisionOpponent) {
     EXPECT_EQ(state.strip.opponentHp, 48);
 }
 
+TEST_F(CupTest, ASabotageBoughtForTheLeagueWaitsThroughTheCup) {
+    state.sabotagePending = true;
+    state.sabotageButtonEnabled = false;
+    scriptEntry(kDrivers, 1, 0);
+    ASSERT_TRUE(enterCup(state, random, dialogs));
+    heat({20, "Picture13", 230, 5.9}, 1, 20);
+    EXPECT_EQ(state.strip.sabotage, 0);  // the cup's opponent is nobody's target
+    // The strip spends a pending sabotage with the race it runs (at the third red lamp).
+    state.sabotagePending = false;
+    finish(true);
+    close({1, 1, 1, 1, 1, 1, 1, 1});
+    EXPECT_TRUE(state.sabotagePending);
+    heat({10, "Picture8", 135, 3.5}, 10, 32);
+    state.sabotagePending = false;
+    finish(false);
+    close({});
+    ASSERT_FALSE(state.bracket.inPlay);
+    EXPECT_TRUE(state.sabotagePending);
+    // The next league race applies it: the division opponent weakened, the button back.
+    for (double r : {rFor(1, 1, 3), rFor(2, 1, 15), rFor(1, 1, 2), rFor(1, 1, 2), rFor(3, 1, 4),
+                     rFor(2, 1, 4)}) {
+        random.push(r);
+    }
+    ASSERT_EQ(enterQuarterMile(state, random, sound, dialogs), EntryOutcome::started);
+    EXPECT_EQ(random.remaining(), 0u);
+    EXPECT_EQ(state.strip.opponentHp, 14);
+    EXPECT_EQ(state.strip.sabotage, 50);
+    EXPECT_TRUE(state.sabotageButtonEnabled);
+}
+
 TEST_F(CupTest, TheCupEntryRefusesAnUnreadyCarAndPaysNoSponsorWhenThereIsNone) {
     struct Case {
         const char* what;
