@@ -98,10 +98,27 @@ protected:
 
     void heat(const Opponent& o, int first, int last) {
         const Calendar before = state.calendar;
+        // What the last race left: revs, a gear, figures from before the car changed.
+        state.strip.stripRevs = 20;
+        state.strip.currentGear = 4;
+        state.car.gearRatio = 0;
+        state.car.grip = 0;
         scriptHeat(2, o.row, first, last);
         ASSERT_TRUE(runNextHeat(state, random, sound, dialogs));
         EXPECT_EQ(random.remaining(), 0u);
         const StripRace& s = state.strip;
+        const GameState model = testing::modelled(state);
+        EXPECT_DOUBLE_EQ(s.playerRatio, model.car.gearRatio);
+        EXPECT_DOUBLE_EQ(s.playerGrip, model.car.grip);
+        EXPECT_EQ(s.stripRevs, 1);
+        EXPECT_EQ(s.currentGear, 1);
+        // The opponent's tyre marks are as wide as its horsepower makes them.
+        const double markWidth = o.horsePower < 110   ? 60
+                                 : o.horsePower < 250 ? 75
+                                 : o.horsePower < 400 ? 90
+                                                      : 100;
+        EXPECT_EQ(s.tyreMarks[2].width, markWidth);
+        EXPECT_EQ(s.tyreMarks[3].width, markWidth);
         EXPECT_EQ(s.opponentBody, car(o.picture)) << "row " << o.row;
         EXPECT_EQ(s.opponentHp, o.horsePower) << "row " << o.row;
         EXPECT_DOUBLE_EQ(s.opponentRatio, o.ratio) << "row " << o.row;
