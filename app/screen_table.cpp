@@ -10,6 +10,7 @@
 #include "competitions/class_races_screen.h"
 #include "competitions/league_table_screen.h"
 #include "competitions/world_map_screen.h"
+#include "racing/long_race_screen.h"
 #include "racing/strip_screen.h"
 #include "tuning/magazine_screen.h"
 
@@ -43,6 +44,7 @@ std::span<const ScreenRow> screenTable() {
                   QRect(QPoint(2800, 900), ClassRacesScreen::kTwips), make<ClassRacesScreen>},
         // The world map is borderless and covers the whole window over the hub.
         ScreenRow{ScreenId::worldMap, "Maailma", ScreenKind::panel, kFull, make<WorldMapScreen>},
+        ScreenRow{ScreenId::longRace, "pitkä", ScreenKind::full, kFull, make<LongRaceScreen>},
     };
     return rows;
 }

@@ -18,7 +18,7 @@ constexpr std::array<MenuButtonInfo, kMenuButtonCount> kMenu = {{
     {"Command29", "Vimmarikisojen pitkäveto", "Veikkaus", ScreenId::betting, false},
     {"Command19", "Divadozerirodav. Hinta 10", "Lehti", ScreenId::magazine, false},
     {"command", "Eri luokkien osakilpailut", "Osa", ScreenId::classRaces, true},
-    {"Command23", "Pitkän matkan kilpailu", "Pitkä", ScreenId::longRace, false},
+    {"Command23", "Pitkän matkan kilpailu", "Pitkä", ScreenId::longRace, true},
     {"Command5", "Varttimailin kilpailu", "Vartti", ScreenId::strip, true},
     {"Cuppi", "Viimekauden voittajien cup", "Cup", ScreenId::bracket, true},
 }};

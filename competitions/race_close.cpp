@@ -1,9 +1,11 @@
 #include "competitions/race_close.h"
 
+#include "base/sound_effects.h"
 #include "competitions/bracket.h"
 #include "competitions/league.h"
 #include "racing/race_entry.h"
 #include "racing/race_result.h"
+#include "racing/series_rivals.h"
 #include "state/game_state.h"
 
 namespace vimmari {
@@ -30,6 +32,23 @@ ScreenId closeRaceResult(GameState& state, Random& random, Sound& sound, Dialogs
     }
     leagueStep(state, random, dialogs, folder);
     drawDivisionOpponent(state, random);
+    return back;
+}
+
+ScreenId closeLongRaceResult(GameState& state, Random& random, Sound& sound, Dialogs& dialogs,
+                             const ShowScreen& show) {
+    playEffect(sound, state.sound, MenuEffect::Button);
+    LongRace& race = state.longRace;
+    race.lightsRunning = false;
+    race.runRunning = false;
+    race.resultShown = false;
+    // The betting coupon is settled here, before the hub comes back.
+    const ScreenId back = ScreenId::hub;
+    if (show) {
+        show(back);
+    }
+    seriesStep(state, random, dialogs);
+    drawSeriesOpponent(state, random);
     return back;
 }
 

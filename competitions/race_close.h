@@ -1,7 +1,7 @@
 #pragma once
 
-// Closing the result of a strip race: one flow across the race, the side bets and the
-// competition the race belonged to, in a fixed order.
+// Closing the result of a race: one flow across the race, the side bets and the competition the
+// race belonged to, in a fixed order.
 
 #include "base/dialogs.h"
 #include "base/game_folder.h"
@@ -25,5 +25,16 @@ struct GameState;
 // Gives the screen where play goes on.
 ScreenId closeRaceResult(GameState& state, Random& random, Sound& sound, Dialogs& dialogs,
                          const GameFolder& folder, const ShowScreen& show);
+
+// The long race's "Sulje":
+//  1. the click plays, the race's timers stop and its panel clears;
+//  2. a handed-in betting coupon is settled;
+//  3. `show` brings the hub to the front (the long-race screen hides), so that every message
+//     after this appears over it;
+//  4. the series step: the rivals' points and, at the end of the season, the new level;
+//  5. the next series opponent is drawn from the level's rivals.
+// Gives the screen where play goes on.
+ScreenId closeLongRaceResult(GameState& state, Random& random, Sound& sound, Dialogs& dialogs,
+                             const ShowScreen& show);
 
 }  // namespace vimmari

@@ -14,6 +14,7 @@
 #include "base/sound.h"
 #include "state/car_model.h"
 #include "state/knockout_state.h"
+#include "state/long_race_state.h"
 #include "state/part_slots.h"
 #include "state/strip_state.h"
 
@@ -295,6 +296,9 @@ struct GameState {
     // ---- career: sponsors, fuel, betting and the loan shark
 
     // ---- career: the long race
+    // The long-race screen and the race on it; its records last for the run of the program. The
+    // series it belongs to, with the next opponent, is `series`.
+    LongRace longRace;
 
     // ---- career: knockout competitions
     // The cup, class or world bracket being driven; not saved.

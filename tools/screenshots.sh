@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the game in a real X window: the new-game screen, the car shop
 # of a new career, the hub with the bought car in the status panel, the league table, the strip
-# with its red lamps and the result panel. Runs the built game under xvfb-run; needs xvfb,
-# xauth, imagemagick and xdotool (installed here when missing).
+# with its red lamps and the result panel, the long race under way and its result. Runs the built
+# game under xvfb-run; needs xvfb, xauth, imagemagick and xdotool (installed here when missing).
 #   tools/screenshots.sh [OUTPUT_FOLDER]     (default: docs/)
 # VIMMARI_BUILD names another build folder than build/.
 set -euo pipefail
@@ -72,11 +72,11 @@ xdotool mousemove $(px 1325 1870) click 1
 sleep 1
 import -window root "$out/taulukko.png"
 
-# The quarter-mile race, the fourth button of the menu. The throttle is held while the lamps turn
+# The quarter-mile race, the fifth button of the menu. The throttle is held while the lamps turn
 # red (every 20 ticks of 11 ms); Space from tick 65 on launches, before the green at 80. Mid-run
 # the strip is taken, then the result panel once the cars are past the line; Return presses the
 # focused "Sulje".
-xdotool mousemove $(px 1325 2450) click 1
+xdotool mousemove $(px 1325 3030) click 1
 xdotool mousemove $(px 11900 8900)
 xdotool keydown Up
 sleep 0.8
@@ -88,7 +88,25 @@ import -window root "$out/tulos.png"
 xdotool key Return
 sleep 0.5
 
+# The long race, the fourth button: four lamp steps of 710 ms, Space at green, a touch of
+# steering to the right; mid-run the road, then the result after the thousand has run out (a
+# stock car at 11 ms a tick takes about fifteen seconds).
+xdotool mousemove $(px 1325 2450) click 1
+xdotool mousemove $(px 11900 8900)
+sleep 2.95
+xdotool key space
+for _ in 1 2 3 4; do
+    xdotool key Right
+    sleep 0.15
+done
+sleep 2
+import -window root "$out/pitka.png"
+sleep 16
+import -window root "$out/pitka-tulos.png"
+xdotool key Return
+sleep 0.5
+
 kill "$game"
 wait "$game" 2>/dev/null || true
 echo "screenshots: $out/alku.png $out/kauppa.png $out/hub.png $out/taulukko.png $out/tie.png" \
-    "$out/tulos.png"
+    "$out/tulos.png $out/pitka.png $out/pitka-tulos.png"

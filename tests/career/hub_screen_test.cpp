@@ -59,15 +59,18 @@ TEST_F(HubScreenTest, ShowsMoneyAndDateAndOnlyTheMenuButtonsThatWork) {
     const int top7 = get<QWidget>("Command7")->y();
     const int top12 = get<QWidget>("Command12")->y();
     const int topOsa = get<QWidget>("command")->y();
+    const int top23 = get<QWidget>("Command23")->y();
     const int top5 = get<QWidget>("Command5")->y();
     EXPECT_LT(top1, top7);
     EXPECT_NEAR(top12 - top7, top7 - top1, 1);
     EXPECT_NEAR(topOsa - top12, top7 - top1, 1);
-    EXPECT_NEAR(top5 - topOsa, top7 - top1, 1);
+    EXPECT_NEAR(top23 - topOsa, top7 - top1, 1);
+    EXPECT_NEAR(top5 - top23, top7 - top1, 1);
     EXPECT_EQ(get<QWidget>("command")->toolTip(), "Eri luokkien osakilpailut");
+    EXPECT_EQ(get<QWidget>("Command23")->toolTip(), "Pitkän matkan kilpailu");
     EXPECT_EQ(get<QWidget>("Command5")->toolTip(), "Varttimailin kilpailu");
     EXPECT_TRUE(get<QWidget>("Lopeta")->isVisible());
-    for (const char* later : {"Command22", "Command2", "Command23", "Cuppi", "Visa"}) {
+    for (const char* later : {"Command22", "Command2", "Cuppi", "Visa"}) {
         EXPECT_FALSE(get<QWidget>(later)->isVisible()) << later;
     }
 }

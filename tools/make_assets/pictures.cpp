@@ -22,6 +22,7 @@ void makePictures(const QDir& root) {
     makeStickers(subFolder(kuvat, QStringLiteral("tarrat")));
     makeBracket(subFolder(kuvat, QStringLiteral("cup")));
     makeFlags(subFolder(kuvat, QStringLiteral("liput")));
+    makeLongRace(subFolder(kuvat, QStringLiteral("pitkä")));
 }
 
 }  // namespace make_assets

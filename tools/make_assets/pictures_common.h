@@ -38,6 +38,8 @@ void makeStickers(const QDir& tarrat);
 // the world championship's picture.
 void makeBracket(const QDir& cup);
 void makeFlags(const QDir& liput);
+// The long race: the road's nine frames, the landscape, the start lamps and the board's frame.
+void makeLongRace(const QDir& pitka);
 
 // xorshift64*: a small fixed-seed generator, never the clock.
 class Rng {
