@@ -13,6 +13,7 @@
 #include "racing/long_race_screen.h"
 #include "racing/strip_screen.h"
 #include "tuning/magazine_screen.h"
+#include "tuning/parts_shop_screen.h"
 
 namespace vimmari {
 
@@ -45,6 +46,8 @@ std::span<const ScreenRow> screenTable() {
         // The world map is borderless and covers the whole window over the hub.
         ScreenRow{ScreenId::worldMap, "Maailma", ScreenKind::panel, kFull, make<WorldMapScreen>},
         ScreenRow{ScreenId::longRace, "pitkä", ScreenKind::full, kFull, make<LongRaceScreen>},
+        ScreenRow{ScreenId::partsShop, "Tekniikka", ScreenKind::panel,
+                  QRect(QPoint(2800, 1000), PartsShopScreen::kTwips), make<PartsShopScreen>},
     };
     return rows;
 }

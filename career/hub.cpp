@@ -9,7 +9,7 @@ namespace {
 constexpr std::array<MenuButtonInfo, kMenuButtonCount> kMenu = {{
     {"Command22", "Avaa, tallenna, uusi tilanne.", "Tilanne", ScreenId::savedGames, false},
     {"Command1", "Paikallinen autoliike.", "Kauppa", ScreenId::carShop, true},
-    {"Command2", "Tilaa uutta tekniikkaa autoosi", "Tekniikka", ScreenId::partsShop, false},
+    {"Command2", "Tilaa uutta tekniikkaa autoosi", "Tekniikka", ScreenId::partsShop, true},
     {"Command3", "Työstä tekniikkasi loppuun", "Työstö", ScreenId::machining, false},
     {"Command26", "Säädätä autosi parhaaseen iskuun", "Säädöt", ScreenId::adjustments, false},
     {"Command4", "Sponsoreiden sopimukset", "Sponsori", ScreenId::sponsors, false},

@@ -16,6 +16,7 @@
 #include "state/knockout_state.h"
 #include "state/long_race_state.h"
 #include "state/part_slots.h"
+#include "state/parts_shop_state.h"
 #include "state/strip_state.h"
 
 namespace vimmari {
@@ -290,6 +291,8 @@ struct GameState {
     bool sabotageButtonEnabled = true;
 
     // ---- career: the parts shop
+    // A tubular header set is fitted. Set only by the parts shop, not saved: false after loading.
+    bool headersFitted = false;
 
     // ---- career: machining and adjustments
 
@@ -312,10 +315,14 @@ struct GameState {
     // until the shop's rules first run: the shop's own designed choice stands until then.
     std::optional<std::bitset<kCatalogueSize>> shopShown;
     SoundSettings sound;  // the settings file's two switches
+    // The parts shop's "Autom. asennus ja irrotus": off when the program starts, never saved.
+    bool automaticInstall = false;
 
     // ---- screen
     // The car shop's copy of the owned car while the shop is open.
     ShopCopy shop;
+    // The parts shop's pick and its price.
+    PartsShopSelection partsShop;
     // The quarter-mile strip and the race on it (its records and the broken-exhaust marker last
     // for the program run).
     StripRace strip;

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "cars/catalogue.h"
 #include "support/shell_fixture.h"
@@ -47,31 +49,47 @@ protected:
     }
 };
 
-TEST_F(HubScreenTest, ShowsMoneyAndDateAndOnlyTheMenuButtonsThatWork) {
+// The menu column, top to bottom, with each button's tool tip.
+constexpr std::pair<const char*, const char*> kMenuColumn[] = {
+    {"Command22", "Avaa, tallenna, uusi tilanne."},
+    {"Command1", "Paikallinen autoliike."},
+    {"Command2", "Tilaa uutta tekniikkaa autoosi"},
+    {"Command3", "Työstä tekniikkasi loppuun"},
+    {"Command26", "Säädätä autosi parhaaseen iskuun"},
+    {"Command4", "Sponsoreiden sopimukset"},
+    {"Command7", "Tilanne katsaus tallin puolelle."},
+    {"Command12", "Pistetilasto kauden kisoista"},
+    {"Command29", "Vimmarikisojen pitkäveto"},
+    {"Command19", "Divadozerirodav. Hinta 10"},
+    {"command", "Eri luokkien osakilpailut"},
+    {"Command23", "Pitkän matkan kilpailu"},
+    {"Command5", "Varttimailin kilpailu"},
+    {"Cuppi", "Viimekauden voittajien cup"},
+};
+
+TEST_F(HubScreenTest, ShowsMoneyAndDateAndTheMenuColumnInItsOrder) {
     EXPECT_EQ(get<QLabel>("Rahatilanne")->text(), "4000");
     EXPECT_EQ(get<QLabel>("Päivämäärä")->text(), "2    3    1980");
-    EXPECT_TRUE(get<QWidget>("Command7")->isVisible());
-    EXPECT_EQ(get<QWidget>("Command7")->toolTip(), "Tilanne katsaus tallin puolelle.");
-    EXPECT_EQ(get<QWidget>("Command1")->toolTip(), "Paikallinen autoliike.");
-    EXPECT_EQ(get<QWidget>("Command12")->toolTip(), "Pistetilasto kauden kisoista");
-    // The shown buttons keep the column's order without gaps.
-    const int top1 = get<QWidget>("Command1")->y();
-    const int top7 = get<QWidget>("Command7")->y();
-    const int top12 = get<QWidget>("Command12")->y();
-    const int topOsa = get<QWidget>("command")->y();
-    const int top23 = get<QWidget>("Command23")->y();
-    const int top5 = get<QWidget>("Command5")->y();
-    EXPECT_LT(top1, top7);
-    EXPECT_NEAR(top12 - top7, top7 - top1, 1);
-    EXPECT_NEAR(topOsa - top12, top7 - top1, 1);
-    EXPECT_NEAR(top23 - topOsa, top7 - top1, 1);
-    EXPECT_NEAR(top5 - top23, top7 - top1, 1);
-    EXPECT_EQ(get<QWidget>("command")->toolTip(), "Eri luokkien osakilpailut");
-    EXPECT_EQ(get<QWidget>("Command23")->toolTip(), "Pitkän matkan kilpailu");
-    EXPECT_EQ(get<QWidget>("Command5")->toolTip(), "Varttimailin kilpailu");
     EXPECT_TRUE(get<QWidget>("Lopeta")->isVisible());
-    for (const char* later : {"Command22", "Command2", "Cuppi", "Visa"}) {
-        EXPECT_FALSE(get<QWidget>(later)->isVisible()) << later;
+    // The buttons of the career's activities are shown; the cup's waits for a season won.
+    for (const char* shown :
+         {"Command1", "Command2", "Command7", "Command12", "command", "Command23", "Command5"}) {
+        EXPECT_TRUE(get<QWidget>(shown)->isVisible()) << shown;
+    }
+    EXPECT_FALSE(get<QWidget>("Cuppi")->isVisible());
+    // The shown buttons keep the column's order, evenly spaced without gaps.
+    std::vector<int> tops;
+    for (const auto& [name, tooltip] : kMenuColumn) {
+        QWidget* button = get<QWidget>(name);
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(tooltip)) << name;
+        if (button->isVisible()) {
+            tops.push_back(button->y());
+        }
+    }
+    ASSERT_GE(tops.size(), 3u);
+    for (std::size_t i = 2; i < tops.size(); ++i) {
+        EXPECT_GT(tops[i - 1], tops[i - 2]);
+        EXPECT_NEAR(tops[i] - tops[i - 1], tops[1] - tops[0], 1) << i;
     }
 }
 

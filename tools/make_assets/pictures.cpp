@@ -23,6 +23,7 @@ void makePictures(const QDir& root) {
     makeBracket(subFolder(kuvat, QStringLiteral("cup")));
     makeFlags(subFolder(kuvat, QStringLiteral("liput")));
     makeLongRace(subFolder(kuvat, QStringLiteral("pitkä")));
+    makeParts(subFolder(kuvat, QStringLiteral("osat")));
 }
 
 }  // namespace make_assets

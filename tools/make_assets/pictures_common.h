@@ -40,6 +40,8 @@ void makeBracket(const QDir& cup);
 void makeFlags(const QDir& liput);
 // The long race: the road's nine frames, the landscape, the start lamps and the board's frame.
 void makeLongRace(const QDir& pitka);
+// The parts shop: one picture for each kind of part, and a parcel for the accessories.
+void makeParts(const QDir& osat);
 
 // xorshift64*: a small fixed-seed generator, never the clock.
 class Rng {
