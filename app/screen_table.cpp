@@ -6,7 +6,10 @@
 #include "career/new_game_screen.h"
 #include "career/status_panel_screen.h"
 #include "cars/car_shop_screen.h"
+#include "competitions/bracket_screen.h"
+#include "competitions/class_races_screen.h"
 #include "competitions/league_table_screen.h"
+#include "competitions/world_map_screen.h"
 #include "economy/betting_screen.h"
 #include "economy/loan_shark_screen.h"
 #include "economy/sponsors_screen.h"
@@ -53,6 +56,11 @@ std::span<const ScreenRow> screenTable() {
         ScreenRow{ScreenId::magazine, "Lehti", ScreenKind::panel,
                   QRect(QPoint(3000, 1100), MagazineScreen::kTwips), make<MagazineScreen>},
         ScreenRow{ScreenId::strip, "tie", ScreenKind::full, kFull, make<StripScreen>},
+        ScreenRow{ScreenId::bracket, "cup", ScreenKind::full, kFull, make<BracketScreen>},
+        ScreenRow{ScreenId::classRaces, "Osa", ScreenKind::panel,
+                  QRect(QPoint(2800, 900), ClassRacesScreen::kTwips), make<ClassRacesScreen>},
+        // The world map is borderless and covers the whole window over the hub.
+        ScreenRow{ScreenId::worldMap, "Maailma", ScreenKind::panel, kFull, make<WorldMapScreen>},
         ScreenRow{ScreenId::longRace, "pitkä", ScreenKind::full, kFull, make<LongRaceScreen>},
         ScreenRow{ScreenId::partsShop, "Tekniikka", ScreenKind::panel,
                   QRect(QPoint(2800, 1000), PartsShopScreen::kTwips), make<PartsShopScreen>},

@@ -17,10 +17,10 @@ constexpr std::array<MenuButtonInfo, kMenuButtonCount> kMenu = {{
     {"Command12", "Pistetilasto kauden kisoista", "Taulukko", ScreenId::leagueTable, true},
     {"Command29", "Vimmarikisojen pitkäveto", "Veikkaus", ScreenId::betting, true},
     {"Command19", "Divadozerirodav. Hinta 10", "Lehti", ScreenId::magazine, false},
-    {"command", "Eri luokkien osakilpailut", "Osa", ScreenId::classRaces, false},
+    {"command", "Eri luokkien osakilpailut", "Osa", ScreenId::classRaces, true},
     {"Command23", "Pitkän matkan kilpailu", "Pitkä", ScreenId::longRace, true},
     {"Command5", "Varttimailin kilpailu", "Vartti", ScreenId::strip, true},
-    {"Cuppi", "Viimekauden voittajien cup", "Cup", ScreenId::bracket, false},
+    {"Cuppi", "Viimekauden voittajien cup", "Cup", ScreenId::bracket, true},
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "competitions/race_close.h"
 
 #include "base/sound_effects.h"
+#include "competitions/bracket.h"
 #include "competitions/league.h"
 #include "economy/betting.h"
 #include "racing/race_entry.h"
@@ -16,13 +17,21 @@ ScreenId closeRaceResult(GameState& state, Random& random, Sound& sound, Dialogs
     state.calendar.advanceWeeks(2);
     // The betting coupon is settled before the tyre-drift draw.
     settleCoupon(state, random, dialogs, show);
-    const ScreenId back = ScreenId::hub;
+    // A heat of a knockout goes back to its bracket unless it was lost; so does a level heat,
+    // which the bracket does not count and which is closed as a league race below.
+    keepLeagueSabotage(state);
+    const bool heat = isBracketHeat(state);
+    const bool heatWon = heat && state.strip.player.top > state.strip.opponent.top;
+    const ScreenId back =
+        state.bracket.inPlay && (heatWon || !heat) ? ScreenId::bracket : ScreenId::hub;
     if (show) {
         show(back);
     }
     driftTyrePressures(state.adjustments, random);
     garageEvents(state, random, dialogs);
-    // A knockout heat goes to its bracket here; every other race is a division race.
+    if (heat) {
+        return settleBracketHeat(state, heatWon, random, dialogs, show);
+    }
     leagueStep(state, random, dialogs, folder);
     drawDivisionOpponent(state, random);
     return back;

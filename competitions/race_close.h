@@ -17,10 +17,11 @@ struct GameState;
 //  1. the race's sounds stop, the click plays, the panel clears;
 //  2. the calendar moves on two weeks;
 //  3. a handed-in betting coupon is settled;
-//  4. `show` brings the screen the race was entered from to the front (the hub), so that every
-//     message after this appears over it;
+//  4. `show` brings the screen the race was entered from to the front (the hub, or the bracket
+//     of a knockout whose heat was not lost), so that every message after this appears over it;
 //  5. the tyre pressures may drift, the garage has its events;
-//  6. the competition takes the result: the league step and the next division opponent.
+//  6. the competition takes the result: a heat with a winner settles the bracket, every other
+//     race (a level heat too) takes the league step and draws the next division opponent.
 // Gives the screen where play goes on.
 ScreenId closeRaceResult(GameState& state, Random& random, Sound& sound, Dialogs& dialogs,
                          const GameFolder& folder, const ShowScreen& show);

@@ -24,9 +24,11 @@ bool fitted(const std::string& part) {
     return !part.empty();
 }
 
+}  // namespace
+
 // ---- readiness
 
-std::optional<std::string_view> missingPart(const GameState& state) {
+std::optional<std::string_view> missingEssentialPart(const GameState& state) {
     const PartSlots& p = state.car.parts;
     if (!fitted(p.engineCode))
         return "Sinulla ei ole moottoria..";
@@ -50,6 +52,8 @@ std::optional<std::string_view> missingPart(const GameState& state) {
     return std::nullopt;
 }
 
+namespace {
+
 bool headMatchesCylinders(std::string_view head, int cylinders) {
     if (head == "vakio kansi")
         return true;
@@ -70,6 +74,17 @@ bool headMatchesCylinders(std::string_view head, int cylinders) {
             return false;
     }
 }
+
+}  // namespace
+
+std::optional<std::string_view> headMismatch(const GameState& state) {
+    if (!headMatchesCylinders(state.car.parts.cylinderHead, state.car.cylinderCount)) {
+        return "Kantesi ei täsmää moottoriin, vaihda kansi..";
+    }
+    return std::nullopt;
+}
+
+namespace {
 
 std::optional<std::string_view> mismatch(const GameState& state, bool forLongRace) {
     const PartSlots& p = state.car.parts;
@@ -92,8 +107,8 @@ std::optional<std::string_view> mismatch(const GameState& state, bool forLongRac
         return "Sinulla on ruiskuturbon imusarja, mutta tekniikkasi kokoonpano ei ole "
                "yhteensopiva.";
     }
-    if (!headMatchesCylinders(p.cylinderHead, state.car.cylinderCount)) {
-        return "Kantesi ei täsmää moottoriin, vaihda kansi..";
+    if (auto message = headMismatch(state)) {
+        return message;
     }
     if (forLongRace && state.car.ownedCar != nullptr) {
         const std::string_view picture = state.car.ownedCar->pictureControl;
@@ -177,14 +192,17 @@ int boostStrain(double bar) {
     return 0;
 }
 
-int revStepFor(const GameState& state) {
-    const int hp = state.car.horsePower;
+}  // namespace
+
+int revStepFor(const GameState& state, int hp) {
     int step = hp > 600 ? 3 : hp > 200 ? 2 : 1;
     const Machining& m = state.machining;
     if (m.laskettu.done && m.avarrettu.done && m.venttiilit.done && m.vauhtipyörä.done)
         ++step;
     return step;
 }
+
+namespace {
 
 void applySabotage(GameState& state, Random& random, Dialogs& dialogs) {
     StripRace& s = state.strip;
@@ -207,13 +225,13 @@ void applySabotage(GameState& state, Random& random, Dialogs& dialogs) {
 }  // namespace
 
 std::optional<std::string_view> checkCarReady(GameState& state, bool forLongRace) {
-    if (auto message = missingPart(state))
+    if (auto message = missingEssentialPart(state))
         return message;
     recalculatePerformance(state);
     return mismatch(state, forLongRace);
 }
 
-int raceStrain(const GameState& state) {
+int raceStrain(const GameState& state, bool nitrousSafety) {
     const Machining& m = state.machining;
     int strain = state.car.horsePower * 3;
     if (m.rajoitin.done)
@@ -225,7 +243,7 @@ int raceStrain(const GameState& state) {
     if (m.avarrettu.done)
         strain += 50;
     strain += boostStrain(state.adjustments.boost);
-    if (!state.adjustments.nitrousChecked)
+    if (nitrousSafety && !state.adjustments.nitrousChecked)
         strain += 250;
     if (m.männät.done && strain > 100)
         strain -= 100;
@@ -324,12 +342,20 @@ void drawOpponentSticker(GameState& state, Random& random) {
     StripRace& s = state.strip;
     s.opponentSticker.visible = false;
     if (random.uniform(1, 2) == 2) {
-        s.opponentLogo = random.uniform(1, 15);
+        placeOpponentSticker(state, random.uniform(1, 15));
+    }
+}
+
+void placeOpponentSticker(GameState& state, int logo) {
+    StripRace& s = state.strip;
+    s.opponentSticker.visible = false;
+    if (logo != 0) {
+        s.opponentLogo = logo;
         s.opponentSticker = stickerOn(s.opponent);
     }
 }
 
-void drawTyreMarks(GameState& state, Random& random) {
+void placeTyreMarks(GameState& state) {
     StripRace& s = state.strip;
     auto& marks = s.tyreMarks;
     marks[2].width = marks[3].width = markWidthFor(s.opponentHp);
@@ -338,6 +364,12 @@ void drawTyreMarks(GameState& state, Random& random) {
     const double playerTop =
         state.machining.lukko.available ? kPlayerMarkTopRearDrive : kPlayerMarkTopFrontDrive;
     placeMarks(marks[0], marks[1], s.player, playerTop);
+}
+
+void drawTyreMarks(GameState& state, Random& random) {
+    StripRace& s = state.strip;
+    auto& marks = s.tyreMarks;
+    placeTyreMarks(state);
     if (state.machining.lukko.done) {
         marks[0].visible = marks[1].visible = true;
     } else {
@@ -404,7 +436,7 @@ EntryOutcome enterQuarterMile(GameState& state, Random& random, Sound& sound, Di
     }
     drawOpponentSticker(state, random);
     drawTyreMarks(state, random);
-    s.revStep = revStepFor(state);
+    s.revStep = revStepFor(state, state.car.horsePower);
     s.playerHp = state.car.horsePower;
     s.playerRatio = state.car.gearRatio;
     s.playerGrip = state.car.grip;

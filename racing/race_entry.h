@@ -24,6 +24,12 @@ struct GameState;
 // afterwards. The long race also refuses the Top Fuel cars.
 std::optional<std::string_view> checkCarReady(GameState& state, bool forLongRace);
 
+// The two halves of the readiness test that the knockout entries also use on their own: the chain
+// of essential parts (the first missing one's message), and whether the head suits the engine's
+// cylinders as the figures last counted them.
+std::optional<std::string_view> missingEssentialPart(const GameState& state);
+std::optional<std::string_view> headMismatch(const GameState& state);
+
 // What the quarter-mile entry did.
 enum class EntryOutcome {
     refused,  // a message told why; nothing else changed
@@ -45,8 +51,12 @@ void prepareStrip(GameState& state, const CarModel* opponentBody, int opponentHp
                   double opponentRatio, int strain);
 
 // The race strain of the owned car (breakdown pressure), by its horsepower, machining, boost,
-// nitrous inspection and the difficulty.
-int raceStrain(const GameState& state);
+// nitrous inspection and the difficulty. The knockout brackets leave the uninspected nitrous out.
+int raceStrain(const GameState& state, bool nitrousSafety = true);
+
+// How fast the throttle raises the revs for a car of the horsepower: 1, 2 above 200, 3 above 600,
+// one more with the head, ports, valves and flywheel all machined.
+int revStepFor(const GameState& state, int horsePower);
 
 // The engine sound file by cylinders and exhaust, such as "äänet/s4putkisto.wav".
 std::string engineSoundFile(const GameState& state);
@@ -58,6 +68,11 @@ void startEngineSound(const GameState& state, Sound& sound);
 // drawn in this order.
 void drawOpponentSticker(GameState& state, Random& random);
 void drawTyreMarks(GameState& state, Random& random);
+// Gauges and places the tyre marks of both cars by the opponent's horsepower and the drive,
+// without a draw.
+void placeTyreMarks(GameState& state);
+// The opponent's sticker with one of the fifteen logos; 0 takes it off.
+void placeOpponentSticker(GameState& state, int logo);
 // The player's sponsor sticker on the body.
 void placePlayerSticker(GameState& state);
 

@@ -272,6 +272,12 @@ void StripScreen::closeResult() {
     if (shown != next) {
         s_.navigator.show(next);
     }
+    // Closing a result may write news of its own (a cup won): it opens over where play goes on.
+    if (!s_.state.strip.pressArticle.empty()) {
+        const std::string article = std::move(s_.state.strip.pressArticle);
+        s_.state.strip.pressArticle.clear();
+        s_.navigator.news(article);
+    }
 }
 
 void StripScreen::paintEvent(QPaintEvent*) {

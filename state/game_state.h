@@ -14,6 +14,7 @@
 #include "base/sound.h"
 #include "state/car_model.h"
 #include "state/economy_state.h"
+#include "state/knockout_state.h"
 #include "state/long_race_state.h"
 #include "state/part_slots.h"
 #include "state/parts_shop_state.h"
@@ -319,6 +320,8 @@ struct GameState {
     LongRace longRace;
 
     // ---- career: knockout competitions
+    // The cup, class or world bracket being driven; not saved.
+    Bracket bracket;
 
     // ---- program run
     // The player's ads in the magazine's classified list.

@@ -73,8 +73,8 @@ TEST_F(HubScreenTest, ShowsMoneyAndDateAndTheMenuColumnInItsOrder) {
     EXPECT_TRUE(get<QWidget>("Lopeta")->isVisible());
     // The buttons of the career's activities are shown; the cup's waits for a season won.
     for (const char* shown : {"Command22", "Command1", "Command2", "Command3", "Command26",
-                              "Command4", "Command7", "Command12", "Command29", "Command23",
-                              "Command5"}) {
+                              "Command4", "Command7", "Command12", "Command29", "command",
+                              "Command23", "Command5"}) {
         EXPECT_TRUE(get<QWidget>(shown)->isVisible()) << shown;
     }
     EXPECT_TRUE(get<QWidget>("Visa")->isVisible());

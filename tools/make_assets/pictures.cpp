@@ -21,6 +21,8 @@ void makePictures(const QDir& root) {
     makeStripProps(tie);
     makeStickers(subFolder(kuvat, QStringLiteral("tarrat")));
     makeEconomy(kuvat);
+    makeBracket(subFolder(kuvat, QStringLiteral("cup")));
+    makeFlags(subFolder(kuvat, QStringLiteral("liput")));
     makeLongRace(subFolder(kuvat, QStringLiteral("pitkä")));
     makeParts(subFolder(kuvat, QStringLiteral("osat")));
     makeTuningPictures(subFolder(kuvat, QString::fromUtf8("säätö")));

@@ -37,6 +37,10 @@ void makeStickers(const QDir& tarrat);
 // The money screens: the sponsors' logo boards, the fuel tank and its gauge, the betting coupon's
 // paper and the loan shark's room.
 void makeEconomy(const QDir& kuvat);
+// The knockout competitions: the bracket's board of plates and lines, the countries' flags and
+// the world championship's picture.
+void makeBracket(const QDir& cup);
+void makeFlags(const QDir& liput);
 // The long race: the road's nine frames, the landscape, the start lamps and the board's frame.
 void makeLongRace(const QDir& pitka);
 // The parts shop: one picture for each kind of part, and a parcel for the accessories.
