@@ -24,6 +24,8 @@ namespace {
 constexpr int kBarFrameWidth = 3495;
 constexpr int kBarHeight = 300;
 
+constexpr const char* kBackground = "kuvat/sinitausta.jpg";
+
 QLabel* caption(const QString& text) {
     auto* label = new QLabel(text);
     label->setObjectName("otsake");
@@ -37,7 +39,8 @@ NewGameScreen::NewGameScreen(const ui::Services& services, QWidget* parent)
     setObjectName("Alku");
     setWindowTitle("Uuden Vimmaripelin aloitus");
     setBackgroundColor(QColor(0, 0, 96));
-    setBackground(s_.pictures.get("kuvat/sinitausta.jpg"));
+    // The first screen of the program: its picture is decoded while the form is built.
+    s_.pictures.prefetch(kBackground);
     setStyleSheet(
         "QLabel#otsake { color: white; }"
         "QLabel#Otsikko { color: #ffe000; }"
@@ -45,6 +48,7 @@ NewGameScreen::NewGameScreen(const ui::Services& services, QWidget* parent)
         " border-radius: 8px; }");
     buildForm();
     buildLoadingBox();
+    setBackground(s_.pictures.get(kBackground));
 
     // The switches come from the settings file when the screen loads.
     s_.state.sound = readSoundSettings(s_.folder);

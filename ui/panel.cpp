@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -18,19 +19,19 @@ void Panel::placeWidget(QWidget* widget, QRect twips, double points) {
         if (p.widget == widget) {
             p.twips = twips;
             p.points = points;
-            layOut(p, scale());
+            layOut(p, scale(), isVisible());
             return;
         }
     }
     placed_.push_back({widget, twips, points});
-    layOut(placed_.back(), scale());
+    layOut(placed_.back(), scale(), isVisible());
 }
 
 void Panel::setPlace(QWidget* widget, QRect twips) {
     for (auto& p : placed_) {
         if (p.widget == widget) {
             p.twips = twips;
-            layOut(p, scale());
+            layOut(p, scale(), isVisible());
             return;
         }
     }
@@ -58,10 +59,12 @@ void Panel::setBackground(const QPixmap& picture) {
 
 void Panel::setBackgroundColor(const QColor& color) {
     backgroundColor_ = color;
+    // A panel painted whole in an opaque colour needs nothing painted under it.
+    setAttribute(Qt::WA_OpaquePaintEvent, color.isValid() && color.alpha() == 255);
     update();
 }
 
-void Panel::layOut(Placed& placed, double scale) {
+void Panel::layOut(Placed& placed, double scale, bool withFont) {
     if (!placed.widget) {
         return;
     }
@@ -72,7 +75,7 @@ void Panel::layOut(Placed& placed, double scale) {
     const int top = px(t.top());
     placed.widget->setGeometry(left, top, std::max(1, px(t.left() + t.width()) - left),
                                std::max(1, px(t.top() + t.height()) - top));
-    if (placed.points > 0) {
+    if (placed.points > 0 && withFont) {
         QFont font = placed.widget->font();
         font.setPixelSize(std::max(1, px(static_cast<int>(std::lround(placed.points * 20)))));
         placed.widget->setFont(font);
@@ -92,14 +95,23 @@ void Panel::hideEvent(QHideEvent* event) {
     scaledBackground_ = QPixmap();
 }
 
+void Panel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    const double s = scale();
+    for (auto& p : placed_) {
+        layOut(p, s);
+    }
+}
+
 void Panel::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (background_.isNull() && !backgroundColor_.isValid()) {
         return;
     }
     QPainter painter(this);
-    if (backgroundColor_.isValid()) {
-        painter.fillRect(rect(), backgroundColor_);
+    // The colour shows only where the picture does not cover the panel.
+    if (backgroundColor_.isValid() && (background_.isNull() || background_.hasAlphaChannel())) {
+        painter.fillRect(event->rect(), backgroundColor_);
     }
     if (!background_.isNull()) {
         // Scaling a full-screen picture on every repaint would cost milliseconds; scale once a

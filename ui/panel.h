@@ -55,6 +55,7 @@ protected:
     // A hidden panel keeps its picture but not the copy scaled to the window: a screen out of
     // sight holds no picture at a size only the window needs.
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Placed {
@@ -63,7 +64,10 @@ private:
         double points;
     };
 
-    void layOut(Placed& placed, double scale);
+    // A control's place at the scale; its font too when `withFont` (a panel not yet shown leaves
+    // the font to its first showing, when the window's size is known: fonts made at a size the
+    // screen never shows cost the start its time).
+    void layOut(Placed& placed, double scale, bool withFont = true);
 
     QSize twips_;
     std::vector<Placed> placed_;

@@ -10,16 +10,45 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+namespace {
+
+QImage readPicture(const std::filesystem::path& path) {
+    if (path.empty()) {
+        return {};
+    }
+    QImageReader reader(QString::fromStdString(path.string()));
+    return reader.read();
+}
+
+}  // namespace
+
+Pictures::~Pictures() {
+    for (auto& [key, reading] : reading_) {
+        reading.wait();
+    }
+}
+
+void Pictures::prefetch(std::string_view relative) {
+    const std::string key(relative);
+    if (cache_.count(key) != 0 || reading_.count(key) != 0) {
+        return;
+    }
+    reading_.emplace(key, std::async(std::launch::async, readPicture, folder_.asset(relative)));
+}
+
 QPixmap Pictures::get(std::string_view relative) {
     const std::string key(relative);
     if (const auto it = cache_.find(key); it != cache_.end()) {
         return it->second;
     }
-    QPixmap picture;
-    const auto path = folder_.asset(relative);
-    if (!path.empty()) {
-        picture.load(QString::fromStdString(path.string()));
+    QImage image;
+    if (const auto it = reading_.find(key); it != reading_.end()) {
+        image = it->second.get();
+        reading_.erase(it);
+    } else {
+        image = readPicture(folder_.asset(relative));
     }
+    const QPixmap picture = QPixmap::fromImage(std::move(image));
     if (picture.isNull()) {
         std::fprintf(stderr, "vimmari: picture missing or unreadable: %s\n", key.c_str());
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
+#include <future>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,12 +20,20 @@ class Pictures {
 public:
     explicit Pictures(const vimmari::GameFolder& folder) : folder_(folder) {}
 
+    Pictures(const Pictures&) = delete;
+    Pictures& operator=(const Pictures&) = delete;
+    ~Pictures();
+
     QPixmap get(std::string_view relative);
     bool isLoaded(std::string_view relative) const;
+    // Starts reading a picture that will soon be wanted on a thread of its own, so that the file
+    // is decoded while the caller builds the rest of its screen; `get` takes it from there.
+    void prefetch(std::string_view relative);
 
 private:
     const vimmari::GameFolder& folder_;
     std::unordered_map<std::string, QPixmap> cache_;
+    std::unordered_map<std::string, std::future<QImage>> reading_;
 };
 
 QString qs(std::string_view text);

@@ -35,6 +35,37 @@ TEST(Panel, PlacesChildrenInTwipsAndScalesThemWithItsWidth) {
     EXPECT_EQ(panel.placeOf(label), QRect(0, 0, 1200, 1200));
 }
 
+TEST(Panel, ControlsPlacedBeforeTheFirstShowingTakeTheirFontsAtTheShownSize) {
+    Panel panel(kSurfaceTwips);
+    auto* early = panel.place(new QLabel("x"), QRect(1500, 1500, 3000, 750), 10);
+    panel.resize(800, 600);
+    panel.show();
+    EXPECT_EQ(early->font().pixelSize(), 13);
+    // Placed while the panel shows: the font at once.
+    auto* late = panel.place(new QLabel("y"), QRect(0, 0, 3000, 750), 20);
+    EXPECT_EQ(late->font().pixelSize(), 27);
+    // Hidden, resized and shown again: every font follows.
+    panel.hide();
+    panel.resize(1600, 1200);
+    panel.show();
+    EXPECT_EQ(early->font().pixelSize(), 27);
+    EXPECT_EQ(late->font().pixelSize(), 53);
+}
+
+TEST(Panel, AnOpaqueColourPaintsTheWholePanelAndAPictureCoversIt) {
+    Panel panel(kSurfaceTwips);
+    panel.resize(40, 30);
+    panel.setBackgroundColor(QColor(0, 0, 96));
+    EXPECT_TRUE(panel.testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_EQ(panel.grab().toImage().pixelColor(5, 5), QColor(0, 0, 96));
+    QPixmap picture(40, 30);
+    picture.fill(QColor(200, 10, 10));
+    panel.setBackground(picture);
+    EXPECT_EQ(panel.grab().toImage().pixelColor(5, 5), QColor(200, 10, 10));
+    panel.setBackgroundColor(QColor(0, 0, 0, 100));
+    EXPECT_FALSE(panel.testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
 TEST(MainWindow, SurfaceKeepsItsProportionsCentredInTheWindow) {
     MainWindow window;
     window.show();

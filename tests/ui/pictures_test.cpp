@@ -1,6 +1,9 @@
 #include "ui/pictures.h"
 
+#include <QImage>
 #include <QLabel>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,32 @@ TEST(Pictures, UnreadablePictureIsTreatedAsMissing) {
     EXPECT_TRUE(pictures.get("kuvat/RIKKI.jpg").isNull());
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "vimmari: picture missing or unreadable: kuvat/RIKKI.jpg\n");
+}
+
+TEST(Pictures, APictureReadAheadIsTheOneGetGives) {
+    TempFolder temp;
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(QColor(10, 200, 30));
+    std::filesystem::create_directories(temp.path() / "kuvat");
+    ASSERT_TRUE(image.save(QString::fromStdString((temp.path() / "kuvat/vihrea.png").string())));
+    const GameFolder folder(temp.path(), temp.path());
+    ui::Pictures pictures(folder);
+    pictures.prefetch("kuvat/vihrea.png");
+    pictures.prefetch("kuvat/vihrea.png");
+    EXPECT_FALSE(pictures.isLoaded("kuvat/vihrea.png"));
+    const QPixmap read = pictures.get("kuvat/vihrea.png");
+    ASSERT_EQ(read.size(), QSize(8, 6));
+    EXPECT_EQ(read.toImage().pixelColor(3, 3), QColor(10, 200, 30));
+    EXPECT_TRUE(pictures.isLoaded("kuvat/vihrea.png"));
+    // A missing picture read ahead is reported once, when it is wanted.
+    ::testing::internal::CaptureStderr();
+    pictures.prefetch("kuvat/puuttuu.png");
+    EXPECT_TRUE(pictures.get("kuvat/puuttuu.png").isNull());
+    EXPECT_TRUE(pictures.get("kuvat/puuttuu.png").isNull());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "vimmari: picture missing or unreadable: kuvat/puuttuu.png\n");
+    // One read ahead and never wanted is let go with the cache.
+    pictures.prefetch("kuvat/vihrea2.png");
 }
 
 TEST(Pictures, ScreensWorkWithoutAnyPicture) {
