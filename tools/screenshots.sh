@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the game in a real X window: the new-game screen, the car shop
-# of a new career, the hub with the bought car in the status panel, the league table, the strip
+# of a new career, the hub with the bought car in the status panel, the league table, the parts
+# shop, the sponsors with the fuel tank, the saved games, the strip
 # with its red lamps and the result panel, the long race under way and its result. Runs the built
 # game under xvfb-run; needs xvfb, xauth, imagemagick and xdotool (installed here when missing).
 #   tools/screenshots.sh [OUTPUT_FOLDER]     (default: docs/)
@@ -48,7 +49,7 @@ xdotool mousemove $(px 5200 3310) click 1
 sleep 0.3
 xdotool mousemove $(px 4600 7900) click 1
 sleep 2
-xdotool mousemove $(px 1325 710) click 1
+xdotool mousemove $(px 1325 1294) click 1
 sleep 1
 xdotool mousemove $(px "${SHOP_CAR_X:-2000}" "${SHOP_CAR_Y:-2930}")
 sleep 0.5
@@ -61,22 +62,33 @@ xdotool key Return
 sleep 0.5
 xdotool mousemove $(px 9900 8125) click 1
 sleep 1
-xdotool mousemove $(px 1325 2450) click 1
+xdotool mousemove $(px 1325 4190) click 1
 sleep 1
-xdotool mousemove $(px 1325 2450)
+xdotool mousemove $(px 1325 4190)
 sleep 0.5
 import -window root "$out/hub.png"
 
 # The league table.
-xdotool mousemove $(px 1325 3030) click 1
+xdotool mousemove $(px 1325 4763) click 1
 sleep 1
 import -window root "$out/taulukko.png"
 
-# The quarter-mile race, the eighth button of the menu. The throttle is held while the lamps turn
+# The parts shop, the sponsors with the fuel tank, and the saved games.
+xdotool mousemove $(px 1325 1875) click 1
+sleep 1
+import -window root "$out/tekniikka.png"
+xdotool mousemove $(px 1325 3610) click 1
+sleep 1
+import -window root "$out/spon.png"
+xdotool mousemove $(px 1325 712) click 1
+sleep 1
+import -window root "$out/tilanteet.png"
+
+# The quarter-mile race, the last button of the menu. The throttle is held while the lamps turn
 # red (every 20 ticks of 11 ms); Space from tick 65 on launches, before the green at 80. Mid-run
 # the strip is taken, then the result panel once the cars are past the line; Return presses the
 # focused "Sulje".
-xdotool mousemove $(px 1325 4770) click 1
+xdotool mousemove $(px 1325 7088) click 1
 xdotool mousemove $(px 11900 8900)
 xdotool keydown Up
 sleep 0.8
@@ -88,10 +100,10 @@ import -window root "$out/tulos.png"
 xdotool key Return
 sleep 0.5
 
-# The long race, the seventh button: four lamp steps of 710 ms, Space at green, a touch of
+# The long race, the button above it: four lamp steps of 710 ms, Space at green, a touch of
 # steering to the right; mid-run the road, then the result after the thousand has run out (a
 # stock car at 11 ms a tick takes about fifteen seconds).
-xdotool mousemove $(px 1325 4190) click 1
+xdotool mousemove $(px 1325 6516) click 1
 xdotool mousemove $(px 11900 8900)
 sleep 2.95
 xdotool key space
@@ -108,5 +120,6 @@ sleep 0.5
 
 kill "$game"
 wait "$game" 2>/dev/null || true
-echo "screenshots: $out/alku.png $out/kauppa.png $out/hub.png $out/taulukko.png $out/tie.png" \
-    "$out/tulos.png $out/pitka.png $out/pitka-tulos.png"
+echo "screenshots: $out/alku.png $out/kauppa.png $out/hub.png $out/taulukko.png" \
+    "$out/tekniikka.png $out/spon.png $out/tilanteet.png $out/tie.png $out/tulos.png" \
+    "$out/pitka.png $out/pitka-tulos.png"
