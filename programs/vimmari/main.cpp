@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScreen>
@@ -15,8 +16,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/deferred_sound.h"
 #include "app/shell.h"
-#include "audio/openal_sound.h"
 #include "base/game_folder.h"
 #include "base/random.h"
 #include "base/sound_settings.h"
@@ -139,17 +140,22 @@ int main(int argc, char** argv) {
     dialogs.setParent(&window);
 
     vimmari::Shell* screens = nullptr;
-    vimmari::OpenAlSound sound(folder, [&app, &screens] {
-        // The end of a module is told from the music thread; the screens hear of it on their own.
-        QMetaObject::invokeMethod(
-            &app,
-            [&screens] {
-                if (screens != nullptr) {
-                    screens->onModuleStopped();
-                }
-            },
-            Qt::QueuedConnection);
-    });
+    // The sound system is loaded with the first sound, not before the first screen.
+    vimmari::DeferredSound sound(
+        vimmari::soundModuleBeside(
+            QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()),
+        folder, [&app, &screens] {
+            // The end of a module is told from the music thread; the screens hear of it on their
+            // own.
+            QMetaObject::invokeMethod(
+                &app,
+                [&screens] {
+                    if (screens != nullptr) {
+                        screens->onModuleStopped();
+                    }
+                },
+                Qt::QueuedConnection);
+        });
     const ui::Seams seams{state, random, sound, dialogs, folder, pictures};
     screens = new vimmari::Shell(seams, window.surface());
     QObject::connect(screens, &vimmari::Shell::titleChanged, &window, &QWidget::setWindowTitle);
