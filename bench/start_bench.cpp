@@ -11,12 +11,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
+#include "app/screen_table.h"
 #include "app/shell.h"
 #include "audio/openal_sound.h"
 #include "base/game_folder.h"
 #include "base/random.h"
 #include "state/game_state.h"
+#include "support/played_career.h"
+#include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
 
@@ -41,8 +46,8 @@ void BM_ProgramStartAgainstABareQtWindow(benchmark::State& st) {
     double game = 0;
     double bare = 0;
     for (auto _ : st) {
-        const double g = runToEnd(VIMMARI_PROGRAM, {"--startup-time", "--window", "--game-folder",
-                                                    gameFolder.path()});
+        const double g = runToEnd(
+            VIMMARI_PROGRAM, {"--startup-time", "--window", "--game-folder", gameFolder.path()});
         const double b = runToEnd(VIMMARI_BARE_WINDOW, {});
         game += g;
         bare += b;
@@ -86,6 +91,55 @@ void BM_LoadingSequence(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_LoadingSequence)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Messages and questions answered at once: a screen that refuses to open says why and goes on.
+class QuietDialogs final : public vimmari::Dialogs {
+public:
+    void message(std::string_view) override {}
+    vimmari::Answer ask(std::string_view, std::string_view) override { return vimmari::Answer::No; }
+};
+
+// The peak resident memory of this process so far, in megabytes.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return 0;
+}
+
+// Memory with every screen of the game built and shown once over a played career, in a full-HD
+// window: `peak_mb` is the process's peak resident memory at the end.
+void BM_EveryScreenBuiltAtFullHd(benchmark::State& st) {
+    QTemporaryDir gameFolder;
+    const vimmari::GameFolder folder(VIMMARI_ASSET_DIR, gameFolder.path().toStdString());
+    vimmari::SeededRandom random;
+    vimmari::OpenAlSound sound(folder, [] {});
+    QuietDialogs dialogs;
+    for (auto _ : st) {
+        vimmari::GameState state = vimmari::testing::playedCareer();
+        ui::Pictures pictures(folder);
+        const ui::Seams seams{state, random, sound, dialogs, folder, pictures};
+        ui::MainWindow window;
+        window.resize(1920, 1080);
+        window.show();
+        auto* screens = new vimmari::Shell(seams, window.surface());
+        screens->start();
+        QApplication::processEvents();
+        for (const vimmari::ScreenRow& row : vimmari::screenTable()) {
+            screens->show(row.id);
+            QApplication::processEvents();
+        }
+        screens->show(vimmari::ScreenId::hub);
+        QApplication::processEvents();
+        st.counters["peak_mb"] = peakMegabytes();
+        sound.stopModule();
+    }
+}
+BENCHMARK(BM_EveryScreenBuiltAtFullHd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
