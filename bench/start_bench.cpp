@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/heap.h"
 #include "app/screen_table.h"
 #include "app/shell.h"
 #include "audio/openal_sound.h"
@@ -144,6 +145,8 @@ BENCHMARK(BM_EveryScreenBuiltAtFullHd)->Unit(benchmark::kMillisecond)->Iteration
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The game's own allocator settings, so that its memory is measured as it runs.
+    vimmari::prepareHeap();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
     QApplication app(argc, argv);

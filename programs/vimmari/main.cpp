@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "app/deferred_sound.h"
+#include "app/heap.h"
 #include "app/shell.h"
 #include "base/game_folder.h"
 #include "base/random.h"
@@ -91,6 +92,7 @@ std::optional<std::string> optionBytes(int argc, char** argv, std::string_view n
 }  // namespace
 
 int main(int argc, char** argv) {
+    vimmari::prepareHeap();
     QElapsedTimer started;
     started.start();
     QApplication app(argc, argv);
