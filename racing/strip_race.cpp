@@ -238,6 +238,21 @@ void stripKeyDown(GameState& state, StripKey key, Sound& sound) {
     }
 }
 
+void pressStripKey(GameState& state, StripKeyboard& keyboard, StripKey key, Sound& sound) {
+    if (key == StripKey::Up)
+        keyboard.throttleHeld = true;
+    stripKeyDown(state, key, sound);
+}
+
+void lightStep(GameState& state, const StripKeyboard& keyboard, Random& random, Sound& sound,
+               Dialogs& dialogs) {
+    if (keyboard.throttleHeld) {
+        stripKeyDown(state, StripKey::Up, sound);
+        stripKeyDown(state, StripKey::Up, sound);
+    }
+    lightTick(state, random, sound, dialogs);
+}
+
 void throwFuzzyDice(GameState& state, Dialogs& dialogs) {
     dialogs.message(kFuzzyDiceMessage);
     state.accessories.fuzzyDice = false;

@@ -27,9 +27,34 @@ void lightTick(GameState& state, Random& random, Sound& sound, Dialogs& dialogs)
 // A key pressed on the strip while a race is on; other times keys do nothing.
 void stripKeyDown(GameState& state, StripKey key, Sound& sound);
 
+// The strip's keyboard as a player's hands work it: keys go down between ticks, and the throttle
+// stays held down across ticks until it is let go. The strip screen and the test drive's driver
+// both play the race through it.
+struct StripKeyboard {
+    bool throttleHeld = false;
+};
+// A key goes down: its own press, and the throttle is held from then on.
+void pressStripKey(GameState& state, StripKeyboard& keyboard, StripKey key, Sound& sound);
+inline void releaseThrottle(StripKeyboard& keyboard) {
+    keyboard.throttleHeld = false;
+}
+// One tick of the light sequence under the keyboard: a held throttle presses twice before the
+// tick, once more than the tick lets the revs fall, so the revs climb while it is held and drop
+// when it is let go.
+void lightStep(GameState& state, const StripKeyboard& keyboard, Random& random, Sound& sound,
+               Dialogs& dialogs);
+
 // One tick of the run after the launch. Dialogs are not needed by the run itself; the finish may
 // tell of a level result.
 void runTick(GameState& state, Random& random, Sound& sound, Dialogs& dialogs);
+
+// The furthest the player's car can move down the strip in one run tick from now on: its speed
+// grows no further than one step past its ceiling, its horsepower never rises above where it is
+// (or the 30 a breakdown leaves), and the nitrous pushes while it burns.
+double furthestPlayerStep(const GameState& state);
+// Whether the run is lost whatever the later draws bring: the opponent is further past the line
+// than the player's car can be in the tick that takes it over the line.
+bool opponentOutOfReach(const GameState& state);
 
 // The abort button: the race stops where it is, without a result of its own.
 void abortRace(GameState& state);

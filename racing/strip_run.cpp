@@ -267,6 +267,26 @@ void runTick(GameState& state, Random& random, Sound& sound, Dialogs& dialogs) {
         finish(state, random, sound, dialogs);
 }
 
+double furthestPlayerStep(const GameState& state) {
+    const StripRace& s = state.strip;
+    // A breakdown may set the horsepower to 30; nothing else raises it during a run.
+    const double hp = std::max(s.playerHp, 30);
+    double bonus = 0;
+    if (decimalLess(s.player.top, s.playerGrip * 10))
+        bonus = std::max(0, decimalRoundEven(s.playerGrip * 0.7));
+    const double grown =
+        decimalFloor(hp * 1.5) + std::max(0.0, s.playerRatio) * (hp * 0.005) + bonus;
+    double step = decimalFloor(std::max(s.playerSpeed, grown));
+    if (nitrousBurning(state))
+        step += s.nitrousPush + state.adjustments.nitrousJet * 3;
+    return step;
+}
+
+bool opponentOutOfReach(const GameState& state) {
+    const StripRace& s = state.strip;
+    return s.opponent.top > kFinishTop && s.opponent.top > kFinishTop + furthestPlayerStep(state);
+}
+
 void abortRace(GameState& state) {
     StripRace& s = state.strip;
     if (!s.abortShown)

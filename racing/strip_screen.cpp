@@ -129,13 +129,8 @@ void StripScreen::lightTick() {
 }
 
 void StripScreen::stepLights() {
-    // A held throttle presses twice a tick, once more than the tick lets the revs fall: the revs
-    // climb while the key is down and drop when it is let go, whatever the key repeat rate.
-    if (throttleHeld_) {
-        stripKeyDown(s_.state, StripKey::Up, s_.sound);
-        stripKeyDown(s_.state, StripKey::Up, s_.sound);
-    }
-    vimmari::lightTick(s_.state, s_.random, s_.sound, s_.dialogs);
+    // The held throttle presses at the tick's pace, whatever the key repeat rate.
+    lightStep(s_.state, keyboard_, s_.random, s_.sound, s_.dialogs);
 }
 
 void StripScreen::runTick() {
@@ -173,11 +168,11 @@ bool StripScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == katu_ && event->type() == QEvent::KeyRelease) {
         const auto* release = static_cast<QKeyEvent*>(event);
         if (release->key() == Qt::Key_Up && !release->isAutoRepeat()) {
-            throttleHeld_ = false;
+            releaseThrottle(keyboard_);
         }
     }
     if (watched == katu_ && event->type() == QEvent::FocusOut) {
-        throttleHeld_ = false;
+        releaseThrottle(keyboard_);
     }
     if (watched == katu_ && event->type() == QEvent::KeyPress) {
         const auto* press = static_cast<QKeyEvent*>(event);
@@ -187,7 +182,6 @@ bool StripScreen::eventFilter(QObject* watched, QEvent* event) {
             if (press->isAutoRepeat()) {
                 return true;
             }
-            throttleHeld_ = true;
         }
         std::optional<StripKey> stripKey;
         if (key == Qt::Key_Space) {
@@ -198,7 +192,7 @@ bool StripScreen::eventFilter(QObject* watched, QEvent* event) {
             stripKey = StripKey::Ctrl;
         }
         if (stripKey) {
-            stripKeyDown(s_.state, *stripKey, s_.sound);
+            pressStripKey(s_.state, keyboard_, *stripKey, s_.sound);
             follow();
             return true;
         }
@@ -259,7 +253,7 @@ void StripScreen::requestFrame() {
 }
 
 void StripScreen::closeResult() {
-    throttleHeld_ = false;
+    releaseThrottle(keyboard_);
     timer1_.stop();
     timer2_.stop();
     tulos_->hide();

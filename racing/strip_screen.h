@@ -8,6 +8,10 @@
 
 #include <memory>
 
+// The code generator needs none of the rules, whose Finnish names it cannot read.
+#ifndef Q_MOC_RUN
+#include "racing/strip_race.h"
+#endif
 #include "ui/picture_widgets.h"
 #include "ui/screen.h"
 #include "ui/services.h"
@@ -79,7 +83,7 @@ private:
     Pace pace2_;
     QTimer frameTimer_;
     QElapsedTimer frameClock_;
-    bool throttleHeld_ = false;
+    StripKeyboard keyboard_;
 };
 
 }  // namespace vimmari

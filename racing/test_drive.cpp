@@ -1,0 +1,149 @@
+#include "racing/test_drive.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/rounding.h"
+#include "economy/fuel.h"
+#include "state/game_state.h"
+#include "tuning/parts_catalogue.h"
+
+namespace vimmari {
+
+namespace {
+
+// The driver's reactions come from a generator of their own, so that the race's draws are the
+// same whatever the driver does.
+constexpr std::uint64_t kDriverSeedOffset = 0x9e3779b97f4a7c15ULL;
+constexpr int kProgressEvery = 50;
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    if (values.size() % 2 == 1)
+        return *middle;
+    const double upper = *middle;
+    const double lower = *std::max_element(values.begin(), middle);
+    return (lower + upper) / 2;
+}
+
+}  // namespace
+
+GameState testDriveCopy(const GameState& career) {
+    GameState copy = career;
+    StripRace& s = copy.strip;
+    s.lightsRunning = false;
+    s.runRunning = false;
+    s.cupHeat = false;
+    s.pressArticle.clear();
+    // What only lasts for the program run or only serves the screens is not needed.
+    copy.successLog.clear();
+    return copy;
+}
+
+int fuelCostOf(double gaugeUnits) {
+    return static_cast<int>(std::lround(gaugeUnits / kLitreUnits * kLitrePrice));
+}
+
+int tyreCostPerRace(const GameState& state) {
+    const PartModel* tyres = findPart(state.car.parts.tyres);
+    if (tyres == nullptr || tyres->tyreLife <= 0)
+        return 0;
+    return static_cast<int>(std::lround(static_cast<double>(tyres->shopPrice) / tyres->tyreLife));
+}
+
+TestDriveResult testDrive(const GameState& start, const TestDriveOptions& options,
+                          const TestDriveProgress& progress) {
+    TestDriveResult result;
+    SilentSound sound;
+    SilentDialogs dialogs;
+    SeededRandom race;
+    SeededRandom driver;
+    GameState work;
+    DriveSettings settings;
+    settings.driver = options.driver;
+    settings.lift = options.lift;
+    std::vector<double> topSpeeds;
+    double fuel = 0;
+    double revs = 0;
+    double ratio = 0;
+    double grip = 0;
+    double speed = 0;
+    double speed20 = 0;
+    int nitrousShots = 0;
+    int launched = 0;
+    result.times.reserve(static_cast<std::size_t>(options.runs));
+    for (int i = 0; i < options.runs; ++i) {
+        if (progress && i % kProgressEvery == 0 && !progress(i))
+            break;
+        work = start;
+        const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(i);
+        race.seed(seed);
+        driver.seed(seed ^ kDriverSeedOffset);
+        const int chargesBefore = wholeNumber(work.nitrousCharges);
+        const StripRunOutcome run =
+            driveQuarterMile(work, DrivenRaceSeams{race, driver, sound, dialogs}, settings);
+        if (run.result == RunResult::refused) {
+            // The car cannot race: every run would be refused alike.
+            result.refusal = run.refusal;
+            result.runs = 0;
+            return result;
+        }
+        ++result.runs;
+        switch (run.result) {
+            case RunResult::won:
+                ++result.won;
+                break;
+            case RunResult::lost:
+                ++result.lost;
+                break;
+            case RunResult::level:
+                ++result.level;
+                break;
+            case RunResult::refused:
+                break;
+        }
+        result.breakdowns += run.brokeDown ? 1 : 0;
+        result.opponentJumped += run.falseStart ? 1 : 0;
+        nitrousShots += chargesBefore - wholeNumber(work.nitrousCharges);
+        fuel += run.fuelUsed;
+        if (run.finished || run.decidedEarly) {
+            result.times.push_back(run.quarterMileTime);
+        }
+        if (run.finished)
+            topSpeeds.push_back(run.topSpeed);
+        if (run.runTicks > 0) {
+            ++launched;
+            revs += run.launchRevs;
+            ratio += run.launchRatio;
+            grip += run.launchGrip;
+            speed += run.speedAt40;
+            speed20 += run.speedAt20;
+            result.playerHp = run.playerHp;
+            result.strain = run.strain;
+        }
+    }
+    if (progress)
+        progress(result.runs);
+    if (result.runs == 0)
+        return result;
+    result.medianTime = median(result.times);
+    result.medianTopSpeed = median(std::move(topSpeeds));
+    result.meanFuelUsed = fuel / result.runs;
+    result.fuelCost = fuelCostOf(result.meanFuelUsed);
+    result.tyreCost = tyreCostPerRace(start);
+    result.nitrousCost = static_cast<int>(std::lround(
+        static_cast<double>(nitrousShots) / result.runs * kNitrousPackPrice / kNitrousPackCharges));
+    if (launched > 0) {
+        result.meanLaunchRevs = revs / launched;
+        result.meanLaunchRatio = ratio / launched;
+        result.meanLaunchGrip = grip / launched;
+        result.meanSpeedAt40 = speed / launched;
+        result.meanSpeedAt20 = speed20 / launched;
+    }
+    return result;
+}
+
+}  // namespace vimmari
