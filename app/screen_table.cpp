@@ -16,6 +16,7 @@
 #include "persistence/saved_games_screen.h"
 #include "racing/long_race_screen.h"
 #include "racing/strip_screen.h"
+#include "racing/test_drive_screen.h"
 #include "tuning/adjustments_screen.h"
 #include "tuning/machining_screen.h"
 #include "tuning/magazine_screen.h"
@@ -66,6 +67,8 @@ std::span<const ScreenRow> screenTable() {
                   QRect(QPoint(2800, 1000), PartsShopScreen::kTwips), make<PartsShopScreen>},
         ScreenRow{ScreenId::savedGames, "Asetukset", ScreenKind::panel,
                   QRect(QPoint(2650, 1000), SavedGamesScreen::kTwips), make<SavedGamesScreen>},
+        ScreenRow{ScreenId::testDrive, "Koeajo", ScreenKind::panel,
+                  QRect(QPoint(2800, 1000), TestDriveScreen::kTwips), make<TestDriveScreen>},
     };
     return rows;
 }

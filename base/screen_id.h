@@ -26,6 +26,7 @@ enum class ScreenId {
     worldMap,     // Maailma
     savedGames,   // Asetukset
     loanShark,    // Kiskuri, over the hub
+    testDrive,    // Koeajo, over the hub
     topTen,       // topten
 };
 

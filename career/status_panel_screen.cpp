@@ -85,6 +85,13 @@ StatusPanel::StatusPanel(const ui::Services& services, QWidget* parent)
 
     buildGarage();
 
+    // The car as it stands, driven a thousand times against the next opponent.
+    auto* koeajo = place(new QPushButton("Koeajo"), QRect(6500, 3500, 2200, 450), 11);
+    koeajo->setObjectName("Koeajo");
+    koeajo->setToolTip("Tuhat koeajoa autollasi seuraavaa vastustajaa vastaan");
+    connect(koeajo, &QPushButton::clicked, this,
+            [this] { s_.navigator.show(ScreenId::testDrive); });
+
     auto* sulje = place(new QPushButton("Sulje"), QRect(3800, 7100, 2000, 500), 11);
     sulje->setObjectName("Command8");
     connect(sulje, &QPushButton::clicked, this, [this] {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "cars/catalogue.h"
 #include "cars/shop_visibility.h"
+#include "racing/test_drive.h"
 #include "ui/display_text.h"
 
 namespace vimmari {
@@ -21,6 +23,20 @@ constexpr QRect kLot(300, 950, 11400, 5350);
 constexpr double kCellMargin = 0.12;
 // The largest car width, so that a lot with few cars does not show them huge.
 constexpr int kMaxCarWidth = 1000;
+// The share won shows on a strip across the foot of the car's picture.
+constexpr int kOddsHeight = 260;
+constexpr int kShareRuns = 500;
+
+const CarModel* sharedCar(const std::vector<std::pair<const CarModel*, double>>& shares,
+                          const CarModel& car, double* share) {
+    for (const auto& [c, s] : shares) {
+        if (c == &car) {
+            *share = s;
+            return c;
+        }
+    }
+    return nullptr;
+}
 
 // The number of columns that gives n cars (each twice as tall as wide) the largest size on the
 // lot, and that size.
@@ -87,6 +103,13 @@ CarShopScreen::CarShopScreen(const ui::Services& services, QWidget* parent)
         });
         connect(picture, &ui::PictureBox::clicked, this, [this, model] { buy(*model); });
         cars_[static_cast<std::size_t>(car.position)] = picture;
+        auto* odds = place(new QLabel, QRect(kLot.topLeft(), QSize(400, kOddsHeight)), 7);
+        odds->setObjectName(ui::qs(car.pictureControl) + "_voitot");
+        odds->setAlignment(Qt::AlignCenter);
+        // The mouse goes through to the car below: hovering and buying work on the strip too.
+        odds->setAttribute(Qt::WA_TransparentForMouseEvents);
+        odds->hide();
+        odds_[static_cast<std::size_t>(car.position)] = odds;
     }
 
     place(new QFrame, QRect(200, 6450, 11600, 2400))->setObjectName("tiski");
@@ -138,12 +161,79 @@ bool CarShopScreen::eventFilter(QObject* watched, QEvent* event) {
     return ui::Panel::eventFilter(watched, event);
 }
 
+CarShopScreen::~CarShopScreen() {
+    shares_.cancel();
+    shares_.waitForFinished();
+}
+
 bool CarShopScreen::open() {
     updateShopVisibility(s_.state);
     layOutCars();
     showOwnCar();
     showLabels();
+    startShares();
     return true;
+}
+
+void CarShopScreen::hideEvent(QHideEvent* event) {
+    shares_.cancel();
+    ui::Screen::hideEvent(event);
+}
+
+void CarShopScreen::startShares() {
+    ShopShares& kept = s_.state.testDrives.shop;
+    if (!shopSharesCurrent(kept, s_.state)) {
+        restartShopShares(kept, s_.state);
+    }
+    std::vector<const CarModel*> missing;
+    for (const CarModel* car : onSale_) {
+        double share = 0;
+        if (sharedCar(kept.shares, *car, &share) == nullptr) {
+            missing.push_back(car);
+        }
+        showShare(*car);
+    }
+    shares_.cancel();
+    if (missing.empty()) {
+        return;
+    }
+    auto start = std::make_shared<const GameState>(testDriveCopy(s_.state));
+    disconnect(&shares_, nullptr, this, nullptr);
+    connect(&shares_, &QFutureWatcherBase::resultReadyAt, this, &CarShopScreen::shareReady);
+    shares_.setFuture(QtConcurrent::mapped(missing, [start](const CarModel* car) {
+        TestDriveOptions options;
+        options.runs = kShareRuns;
+        return std::make_pair(car, shopCarShare(*start, *car, options));
+    }));
+}
+
+void CarShopScreen::shareReady(int index) {
+    const auto result = shares_.resultAt(index);
+    ShopShares& kept = s_.state.testDrives.shop;
+    double share = 0;
+    if (sharedCar(kept.shares, *result.first, &share) == nullptr) {
+        kept.shares.push_back(result);
+    }
+    showShare(*result.first);
+}
+
+void CarShopScreen::showShare(const CarModel& car) {
+    QLabel* odds = odds_[static_cast<std::size_t>(car.position)];
+    double share = 0;
+    const bool known = sharedCar(s_.state.testDrives.shop.shares, car, &share) != nullptr;
+    const int percent = static_cast<int>(std::lround(share * 100));
+    const char* colour = !known          ? "#606060"
+                         : percent >= 50 ? "#1c8a2c"
+                         : percent >= 10 ? "#a07800"
+                                         : "#a02818";
+    odds->setStyleSheet(QString("color: white; font-weight: bold; border-radius: 3px;"
+                                " background: %1;")
+                            .arg(colour));
+    odds->setText(known ? QString("%1 %").arg(percent) : QString("..."));
+    odds->setToolTip(known ? QString("Vakio-osilla tämä auto voittaa %1 % koeajoista seuraavaa "
+                                     "vastustajaa vastaan")
+                                 .arg(percent)
+                           : QString("Koeajetaan..."));
 }
 
 void CarShopScreen::layOutCars() {
@@ -158,6 +248,10 @@ void CarShopScreen::layOutCars() {
     }
     std::stable_sort(onSale.begin(), onSale.end(),
                      [](const CarModel* a, const CarModel* b) { return a->price < b->price; });
+    for (QLabel* odds : odds_) {
+        odds->hide();
+    }
+    onSale_ = onSale;
 
     const Grid grid = bestGrid(static_cast<int>(onSale.size()), kLot.size());
     const int width = std::min(
@@ -179,6 +273,10 @@ void CarShopScreen::layOutCars() {
         }
         setPlace(picture, QRect(x, y, width, height));
         picture->show();
+        QLabel* odds = odds_[static_cast<std::size_t>(onSale[i]->position)];
+        setPlace(odds, QRect(x, y + height - kOddsHeight, width, kOddsHeight));
+        odds->show();
+        odds->raise();
     }
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <array>
+#include <memory>
+#include <utility>
+#include <vector>
 
 // The code generator needs none of the rules, whose Finnish names it cannot read.
 #ifndef Q_MOC_RUN
@@ -24,11 +28,17 @@ class CarShopScreen : public ui::Screen {
 public:
     explicit CarShopScreen(const ui::Services& services, QWidget* parent = nullptr);
 
+    ~CarShopScreen() override;
+
     // The hub's menu opened the shop: the cars on sale are worked out afresh and laid out.
     bool open() override;
 
+    // Whether the shares won of the cars on sale are still being worked out.
+    bool sharesBusy() const { return shares_.isRunning(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void layOutCars();
@@ -37,10 +47,19 @@ private:
     void buy(const CarModel& car);
     void sell();
     void close();
+    // Each car on sale shows its share won against the next division opponent, with its standard
+    // parts; the shares are worked out off the interface's thread and kept for that opponent and
+    // year.
+    void startShares();
+    void shareReady(int index);
+    void showShare(const CarModel& car);
 
     ui::Services s_;
     ShopLabels labels_;
     std::array<ui::PictureBox*, kCatalogueSize> cars_{};
+    std::array<QLabel*, kCatalogueSize> odds_{};
+    std::vector<const CarModel*> onSale_;
+    QFutureWatcher<std::pair<const CarModel*, double>> shares_;
     ui::PictureBox* auto_;
     QLineEdit* paino_;
     QLabel* text1_;

@@ -17,6 +17,10 @@ constexpr double kGatheringGain = 5;
 constexpr double kWinning = 0.5;
 constexpr int kMostRatioSteps = 8;
 constexpr int kSearchRuns = 60;
+// The what-ifs: a whole step of gearing, a wider tyre class with softer pressures, a fifth more
+// power.
+constexpr double kGripLift = 4;
+constexpr double kPowerLift = 1.2;
 
 std::string percent(double share) {
     return std::to_string(static_cast<int>(std::lround(share * 100))) + " %";
@@ -79,7 +83,7 @@ std::string headline(const Trial& best, const TestDriveResult& now, const Diagno
         case HoldingFigure::gearing:
             if (!d.gathersSpeed) {
                 std::string text =
-                    "Auto ei kerää vauhtia: lähdön välitys jää liian pieneksi. Välityssuhde on " +
+                    "Auto ei kerää vauhtia: lähdön välitys on liian pieni. Välityssuhde on " +
                     decimal(ratio, 2) + ";";
                 if (d.neededRatio > 0) {
                     text += " vauhtia auto keräisi välityssuhteella " +
@@ -89,18 +93,19 @@ std::string headline(const Trial& best, const TestDriveResult& now, const Diagno
                 }
                 return text;
             }
-            return "Välitys pitää autoa: pykälää suuremmalla välityssuhteella " + versus;
+            return "Heikoin kohta on välitys: yhden pykälän suuremmalla välityssuhteella " + versus;
         case HoldingFigure::grip:
-            return "Pito pitää autoa: renkaat sutivat lähdössä. Kahta pykälää paremmalla pidolla " +
+            return "Heikoin kohta on pito: renkaat sutivat lähdössä. Neljä pistettä suuremmalla "
+                   "pidolla " +
                    versus;
         case HoldingFigure::horsePower:
-            return "Teho pitää autoa: viidenneksen suuremmalla teholla " + versus;
+            return "Heikoin kohta on teho: viidenneksen suuremmalla teholla " + versus;
         case HoldingFigure::strain:
-            return "Rasitus pitää autoa: " + percent(now.breakdownShare()) +
+            return "Heikoin kohta on rasitus: " + percent(now.breakdownShare()) +
                    " ajoista päättyy konerikkoon. Ilman konerikkoja " + versus;
         case HoldingFigure::launchRevs:
-            return "Vakiokierrokset pitävät lähdön kierrokset matalina: digitaalimittarilla ja "
-                   "kaasu pohjassa " +
+            return "Heikoin kohta on lähtö: vakiokierroksilla lähtöön jää vähän kierroksia. "
+                   "Digitaalimittarilla ja kaasu pohjassa " +
                    versus;
         case HoldingFigure::none:
         case HoldingFigure::notReady:
@@ -162,23 +167,24 @@ Diagnosis diagnose(const GameState& start, const TestDriveResult& now,
     const double ratio = figures.car.gearRatio;
 
     std::vector<Trial> trials;
-    FigureLift gearing;
-    gearing.ratio = 1;
-    trials.push_back({HoldingFigure::gearing, liftedDrive(start, options, gearing)});
-    FigureLift grip;
-    grip.grip = 2;
-    trials.push_back({HoldingFigure::grip, liftedDrive(start, options, grip)});
-    FigureLift power;
-    power.hpFactor = 1.2;
-    trials.push_back({HoldingFigure::horsePower, liftedDrive(start, options, power)});
-    FigureLift sound;
-    sound.noBreakdowns = true;
-    trials.push_back({HoldingFigure::strain, liftedDrive(start, options, sound)});
+    // The constant revs come first: of two what-ifs that help alike, the free one is named.
     if (gaugeMode(start.adjustments) == GaugeMode::constantRevs) {
         GameState digital = start;
         selectGaugeMode(digital.adjustments, GaugeMode::digital);
         trials.push_back({HoldingFigure::launchRevs, testDrive(digital, options)});
     }
+    FigureLift gearing;
+    gearing.ratio = 1;
+    trials.push_back({HoldingFigure::gearing, liftedDrive(start, options, gearing)});
+    FigureLift grip;
+    grip.grip = kGripLift;
+    trials.push_back({HoldingFigure::grip, liftedDrive(start, options, grip)});
+    FigureLift power;
+    power.hpFactor = kPowerLift;
+    trials.push_back({HoldingFigure::horsePower, liftedDrive(start, options, power)});
+    FigureLift sound;
+    sound.noBreakdowns = true;
+    trials.push_back({HoldingFigure::strain, liftedDrive(start, options, sound)});
 
     const Trial* best = &trials.front();
     for (const Trial& trial : trials) {
@@ -187,7 +193,10 @@ Diagnosis diagnose(const GameState& start, const TestDriveResult& now,
     }
     if (!d.gathersSpeed && best->figure != HoldingFigure::launchRevs) {
         // A car that does not gather speed is held by its launch gearing first of all.
-        best = &trials.front();
+        for (const Trial& trial : trials) {
+            if (trial.figure == HoldingFigure::gearing)
+                best = &trial;
+        }
         d.neededRatio = neededRatio(start, options, ratio);
     }
     d.figure = best->figure;

@@ -62,7 +62,7 @@ int revCeiling(const GameState& state) {
     if (a.constantRevs)
         return 0;
     if (a.digitalGaugeShown)
-        return state.machining.rajoitin.done ? 28 : 26;
+        return state.machining.rajoitin.done ? 28 : 27;
     return 24;
 }
 

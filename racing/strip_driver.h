@@ -17,9 +17,12 @@ namespace vimmari {
 
 struct GameState;
 
-// A good player at the keys. The revs are held at the best level the gauge allows without
-// over-revving; the launch comes a human reaction after the green lamp (never before the legal
-// window opens); the nitrous is fired with the launch, where its whole push counts.
+// A good player at the keys. The revs are held at the top of the gauge: with the digital gauge
+// the throttle stays down against the rev limiter, which catches the revs at 26 for a point of
+// strain; without the limiter (and with the analogue needle, whose red zone strains the engine
+// every tick) the driver lets go before the revs strain it. The launch comes a human reaction after
+// the green lamp, never before the legal window opens; the nitrous is fired with the launch, where
+// its whole push counts.
 struct DriverModel {
     double reactionMean = 0.20;    // seconds after the green lamp
     double reactionSpread = 0.04;  // standard deviation, seconds
@@ -33,9 +36,9 @@ int launchTickFor(double reactionSeconds, int intervalMs);
 // A reaction drawn from the model's human spread (a normal spread, cut at the fastest reaction).
 double drawReaction(const DriverModel& model, Random& random);
 
-// The highest revs the driver holds before the launch: the top of the digital gauge (26, or 28
-// with the rev limiter removed), the start of the analogue gauge's red zone (24); 0 with the
-// constant revs, whose throttle does nothing.
+// The highest revs the driver lets a light tick see: 27 with the digital gauge, which the rev
+// limiter catches and sends back to 25; 28, the top, with the limiter removed; 24, where the
+// analogue needle's red zone starts; 0 with the constant revs, whose throttle does nothing.
 int revCeiling(const GameState& state);
 
 // Whether the driver holds the throttle through the coming light tick: the revs the tick will see

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "base/rounding.h"
+#include "cars/car_shop.h"
 #include "economy/fuel.h"
 #include "state/game_state.h"
+#include "tuning/machining.h"
 #include "tuning/parts_catalogue.h"
 
 namespace vimmari {
@@ -16,6 +19,8 @@ namespace {
 // same whatever the driver does.
 constexpr std::uint64_t kDriverSeedOffset = 0x9e3779b97f4a7c15ULL;
 constexpr int kProgressEvery = 50;
+constexpr double kHistogramTop = 0.95;
+constexpr double kSmallestBin = 0.5;
 
 double median(std::vector<double> values) {
     if (values.empty())
@@ -40,7 +45,86 @@ GameState testDriveCopy(const GameState& career) {
     s.pressArticle.clear();
     // What only lasts for the program run or only serves the screens is not needed.
     copy.successLog.clear();
+    copy.testDrives = TestDriveMemory{};
     return copy;
+}
+
+std::string setUpFingerprint(const GameState& state) {
+    std::ostringstream out;
+    const OwnedCar& car = state.car;
+    out << car.ownedCar << '|' << car.carWeight << '|' << static_cast<int>(car.tyreLife) << '|';
+    for (int number = 1; number <= kPartCategoryCount; ++number)
+        out << partSlot(state, categoryOf(number)) << '|';
+    for (int i = 0; i < kMachiningOptionCount; ++i) {
+        const MachiningFlag& flag = machiningFlag(state.machining, static_cast<MachiningOption>(i));
+        out << flag.done << flag.available;
+    }
+    const Adjustments& a = state.adjustments;
+    out << '|' << a.ignitionTiming << ',' << a.groundClearanceFront << ',' << a.groundClearanceRear
+        << ',' << a.rearTyrePressure << ',' << a.frontTyrePressure << ',' << a.finalDriveSetting
+        << ',' << a.boost << ',' << a.nitrousMixture << ',' << a.nitrousJet << ','
+        << a.nitrousChecked << ',' << a.animationSetting << ',' << a.digitalGaugeShown
+        << a.analogueGaugeShown << a.constantRevs << '|' << state.nitrousCharges << '|'
+        << state.difficulty << '|' << state.sound.effects << '|' << state.sabotagePending << '|'
+        << (state.fuelLevel >= kEmptyTank) << '|';
+    const NextRival& rival = state.league.nextDivisionRival;
+    out << rival.car << ',' << rival.horsePower << ',' << rival.gearRatio << '|'
+        << state.league.division;
+    return out.str();
+}
+
+double shopCarShare(const GameState& career, const CarModel& car, const TestDriveOptions& options) {
+    GameState copy = testDriveCopy(career);
+    SilentDialogs dialogs;
+    SilentSound sound;
+    ShopLabels labels;
+    hoverCar(labels, car);
+    copy.money = labels.maksaa;
+    copy.partsStore.clear();
+    copy.shop.car = copy.car.ownedCar;
+    if (!buyCar(copy, labels, car, dialogs))
+        return 0;
+    closeCarShop(copy, sound);
+    return testDrive(copy, options).shareWon();
+}
+
+bool shopSharesCurrent(const ShopShares& shares, const GameState& career) {
+    const NextRival& rival = career.league.nextDivisionRival;
+    return shares.opponentCar == rival.car && shares.opponentHp == rival.horsePower &&
+           shares.opponentRatio == rival.gearRatio && shares.year == career.calendar.year &&
+           shares.difficulty == career.difficulty;
+}
+
+void restartShopShares(ShopShares& shares, const GameState& career) {
+    const NextRival& rival = career.league.nextDivisionRival;
+    shares = ShopShares{
+        rival.car, rival.horsePower, rival.gearRatio, career.calendar.year, career.difficulty, {}};
+}
+
+TimeHistogram timeHistogram(const TestDriveResult& now, const TestDriveResult& before, int bins) {
+    TimeHistogram h;
+    std::vector<double> all = now.times;
+    all.insert(all.end(), before.times.begin(), before.times.end());
+    h.now.assign(static_cast<std::size_t>(bins), 0.0);
+    h.before.assign(static_cast<std::size_t>(bins), 0.0);
+    if (all.empty() || bins < 2)
+        return h;
+    std::sort(all.begin(), all.end());
+    // The slowest twentieth may lie far out (a car that barely moves): they share the open bin.
+    const double top = all[static_cast<std::size_t>((all.size() - 1) * kHistogramTop)];
+    h.from = std::floor(all.front());
+    h.openEnd = all.back() > top;
+    const int closed = h.openEnd ? bins - 1 : bins;
+    h.width = std::max(kSmallestBin, std::ceil((top - h.from + 1e-9) / closed * 2) / 2);
+    const auto fill = [&h, bins](const TestDriveResult& drive, std::vector<double>& shares) {
+        for (const double time : drive.times) {
+            const int bin = std::clamp(static_cast<int>((time - h.from) / h.width), 0, bins - 1);
+            shares[static_cast<std::size_t>(bin)] += 1.0 / drive.runs;
+        }
+    };
+    fill(now, h.now);
+    fill(before, h.before);
+    return h;
 }
 
 int fuelCostOf(double gaugeUnits) {

@@ -10,43 +10,13 @@
 #include <vector>
 
 #include "racing/strip_driver.h"
+#include "state/test_drive_state.h"
 
 namespace vimmari {
 
 struct GameState;
 
 inline constexpr int kTestDriveRuns = 1000;
-
-struct TestDriveResult {
-    int runs = 0;
-    int won = 0;
-    int lost = 0;
-    int level = 0;
-    int breakdowns = 0;      // runs in which a part broke
-    int opponentJumped = 0;  // runs won by the opponent's jump start
-    // Why the car cannot race at all (the race entry's own message); empty when it can.
-    std::string refusal;
-    // The quarter-mile time of each run that got going (runs lost before the launch and jump
-    // starts have none). A run stopped once it was lost has the time at the speed it had then.
-    std::vector<double> times;
-    double medianTime = 0;
-    double medianTopSpeed = 0;  // of the runs that finished
-    double meanFuelUsed = 0;    // fuel-gauge units a run
-    int fuelCost = 0;           // mk a run: the fuel at the full-tank price
-    int tyreCost = 0;           // mk a run: the tyres' price over the races they last
-    int nitrousCost = 0;        // mk a run: the charges fired, at the pack price
-    // The launch as the runs took it, and the speed 40 ticks later: the diagnosis reads them.
-    double meanLaunchRevs = 0;
-    double meanLaunchRatio = 0;
-    double meanLaunchGrip = 0;
-    double meanSpeedAt20 = 0;
-    double meanSpeedAt40 = 0;
-    int playerHp = 0;
-    int strain = 0;
-
-    double shareWon() const { return runs > 0 ? static_cast<double>(won) / runs : 0; }
-    double breakdownShare() const { return runs > 0 ? static_cast<double>(breakdowns) / runs : 0; }
-};
 
 struct TestDriveOptions {
     int runs = kTestDriveRuns;
@@ -65,6 +35,31 @@ GameState testDriveCopy(const GameState& career);
 // drives of the same options meet the same draws as far as their races agree.
 TestDriveResult testDrive(const GameState& start, const TestDriveOptions& options,
                           const TestDriveProgress& progress = {});
+
+// The set-up a test drive drives, as text: two drives with the same text are of the same car,
+// parts, machining, adjustments, tyres, strain and opponent.
+std::string setUpFingerprint(const GameState& state);
+
+// The share won of a car of the shop with its standard parts: bought into a copy of the career
+// as the shop sells it, then test-driven.
+double shopCarShare(const GameState& career, const CarModel& car, const TestDriveOptions& options);
+// Whether the shop's shares were worked out against the opponent and in the year of the career.
+bool shopSharesCurrent(const ShopShares& shares, const GameState& career);
+// Empties the shares and marks them for the career's opponent and year.
+void restartShopShares(ShopShares& shares, const GameState& career);
+
+// The spread of the quarter-mile times of two drives on one scale: equal bins from the fastest
+// time, the last one open upwards for the slowest few, each bin's share of its drive's runs.
+struct TimeHistogram {
+    double from = 0;
+    double width = 1;
+    bool openEnd = false;  // the last bin holds every time above its start
+    std::vector<double> now;
+    std::vector<double> before;
+    int bins() const { return static_cast<int>(now.size()); }
+};
+TimeHistogram timeHistogram(const TestDriveResult& now, const TestDriveResult& before,
+                            int bins = 12);
 
 // The fuel a run burns in mk, at the full-tank price of a litre.
 int fuelCostOf(double gaugeUnits);

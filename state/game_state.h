@@ -19,6 +19,7 @@
 #include "state/part_slots.h"
 #include "state/parts_shop_state.h"
 #include "state/strip_state.h"
+#include "state/test_drive_state.h"
 
 namespace vimmari {
 
@@ -121,7 +122,7 @@ struct Machining {
     MachiningFlag ahto;         // wastegate adjustment
     // The gearbox adjustment is not tied to the car: on offer from the start until bought.
     MachiningFlag Välitys{false, true};
-    MachiningFlag ilokaasu;     // nitrous system; not tied to the car
+    MachiningFlag ilokaasu;  // nitrous system; not tied to the car
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -348,6 +349,8 @@ struct GameState {
     // The sponsor screen's offer and buttons, and the betting coupon (not saved).
     SponsorScreen sponsorScreen;
     BettingCoupon coupon;
+    // The test drive's last two results and the car shop's shares won.
+    TestDriveMemory testDrives;
 };
 
 inline constexpr std::size_t kTeamNameMaxLength = 22;

@@ -277,7 +277,14 @@ AdjustmentsScreen::AdjustmentsScreen(const ui::Services& services, QWidget* pare
         closeAdjustments(s_.state, s_.sound, s_.dialogs);
     });
 
-    for (QPushButton* b : {ilovarmuus_, info, sulje}) {
+    // The set-up as it stands, driven a thousand times against the next opponent.
+    auto* koeajo = place(new QPushButton("Koeajo"), QRect(kLeftC, 6150, kWidthC, 600), 11);
+    koeajo->setObjectName("Koeajo");
+    koeajo->setToolTip("Tuhat koeajoa näillä säädöillä seuraavaa vastustajaa vastaan");
+    connect(koeajo, &QPushButton::clicked, this,
+            [this] { s_.navigator.show(ScreenId::testDrive); });
+
+    for (QPushButton* b : {ilovarmuus_, info, sulje, koeajo}) {
         b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::NoFocus);
     }

@@ -137,6 +137,7 @@ PartsShopScreen::PartsShopScreen(const ui::Services& services, QWidget* parent)
 
     buildColumns();
     buildButtons();
+    buildTestDrive();
     buildPriceBox();
 }
 
@@ -274,6 +275,16 @@ void PartsShopScreen::buildButtons() {
             s_.navigator.news(rumour);
         }
     });
+}
+
+void PartsShopScreen::buildTestDrive() {
+    // Beside "Sulje": the car with its parts as they are now, driven a thousand times.
+    auto* koeajo =
+        button(this, "Koeajo", "Koeajo",
+               QRect(kTwips.width() - kMargin - 4150, kTwips.height() - 150 - 560, 2000, 560));
+    koeajo->setToolTip("Tuhat koeajoa näillä osilla seuraavaa vastustajaa vastaan");
+    connect(koeajo, &QPushButton::clicked, this,
+            [this] { s_.navigator.show(ScreenId::testDrive); });
 }
 
 void PartsShopScreen::buildPriceBox() {

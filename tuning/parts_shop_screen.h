@@ -41,6 +41,7 @@ private:
     void buildColumns();
     void buildButtons();
     void buildPriceBox();
+    void buildTestDrive();
     QPushButton* button(ui::Panel* panel, const char* objectName, const QString& caption,
                         QRect twips);
     void fillForSaleLists();

@@ -1,0 +1,128 @@
+#pragma once
+
+// A new player who follows the game's advice, played through the rules: a new career, the car
+// the shop's shares say wins most (keeping 1000 mk for fuel and parts), then before every race
+// a full tank and the advisor's first suggestion, and every race driven by the test drive's
+// driver, who aborts a race once it is lost.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/game_folder.h"
+#include "base/random.h"
+#include "career/new_career.h"
+#include "cars/car_shop.h"
+#include "cars/catalogue.h"
+#include "cars/shop_visibility.h"
+#include "competitions/race_close.h"
+#include "economy/fuel.h"
+#include "racing/advisor.h"
+#include "racing/strip_driver.h"
+#include "racing/test_drive.h"
+#include "state/game_state.h"
+
+namespace vimmari::testing {
+
+struct AdvisedCareer {
+    std::string car;
+    int firstWin = 0;        // the race (entries counted from 1) first won on the strip; 0 = none
+    int seasonRaces = 0;     // the entries of the first season
+    int seasonWins = 0;      // races won in it, the opponent's jump starts included
+    int seasonJumpWins = 0;  // of which the opponent jumped the start
+    std::vector<std::string> log;
+};
+
+inline GameState newAdvisedCareer(int difficulty, std::uint64_t seed, const GameFolder& folder) {
+    GameState state;
+    state.sound.music = false;
+    SeededRandom random(seed);
+    SilentSound sound;
+    LoadingSequence seq;
+    NewCareerChoices choices;
+    choices.name = "Uusi";
+    choices.difficulty = difficulty;
+    choices.startYear = 1980;
+    startNewCareer(seq, sound, state.sound);
+    while (!loadingTick(seq, state, choices, state.sound, random, sound, folder).finished) {
+    }
+    return state;
+}
+
+// Plays until the first season ends (or `mostRaces` entries). `stopAtFirstWin` ends it at the
+// first race won on the strip.
+inline AdvisedCareer playAdvised(int difficulty, std::uint64_t seed, const GameFolder& folder,
+                                 int mostRaces = 40, bool stopAtFirstWin = false) {
+    AdvisedCareer out;
+    GameState state = newAdvisedCareer(difficulty, seed, folder);
+    SeededRandom random(seed * 7919 + 1);
+    SeededRandom reactions(seed * 104729 + 3);
+    SilentSound sound;
+    SilentDialogs dialogs;
+
+    // The car: the best share won of the shop, as its badges show it.
+    updateShopVisibility(state);
+    TestDriveOptions shopOptions;
+    shopOptions.runs = 500;
+    const CarModel* bought = nullptr;
+    double best = -1;
+    for (const CarModel& car : catalogue()) {
+        if (!shownInShop(state, car) || car.price > state.money - 1000)
+            continue;
+        const double share = shopCarShare(state, car, shopOptions);
+        if (share > best || (share == best && car.price < bought->price)) {
+            best = share;
+            bought = &car;
+        }
+    }
+    if (bought == nullptr)
+        return out;
+    ShopLabels labels;
+    hoverCar(labels, *bought);
+    buyCar(state, labels, *bought, dialogs);
+    closeCarShop(state, sound);
+    out.car = std::string(bought->displayName);
+
+    for (int race = 1; race <= mostRaces; ++race) {
+        if (state.fuelLevel > 0)
+            fillTank(state, sound, dialogs);
+        TestDriveOptions options;
+        options.runs = kAdviceRuns;
+        options.seed = 1000 + static_cast<std::uint64_t>(race);
+        const AdviceResult advice = advise(state, options);
+        if (!advice.best.empty()) {
+            const TuningChange& first = advice.best.front().change;
+            applyChange(state, first, random, sound, dialogs);
+            out.log.push_back(std::to_string(race) + ": " + first.describe() + " (" +
+                              std::to_string(first.price) + " mk)");
+        }
+        const std::int32_t wonBefore = state.racesWon;
+        DriveSettings settings;
+        settings.stopWhenDecided = false;
+        settings.abortWhenLost = true;
+        const StripRunOutcome run =
+            driveQuarterMile(state, DrivenRaceSeams{random, reactions, sound, dialogs}, settings);
+        if (run.result == RunResult::refused) {
+            out.log.push_back(std::to_string(race) + ": " + run.refusal);
+            break;
+        }
+        const std::size_t logBefore = state.successLog.size();
+        closeRaceResult(state, random, sound, dialogs, folder, {});
+        ++out.seasonRaces;
+        const bool won = state.racesWon > wonBefore;
+        if (won) {
+            ++out.seasonWins;
+            out.seasonJumpWins += run.falseStart ? 1 : 0;
+            if (!run.falseStart && out.firstWin == 0)
+                out.firstWin = race;
+        }
+        if (out.firstWin != 0 && stopAtFirstWin)
+            break;
+        // The season's end writes the new division into the success log.
+        if (state.successLog.size() > logBefore)
+            break;
+    }
+    return out;
+}
+
+}  // namespace vimmari::testing
