@@ -26,41 +26,15 @@ constexpr int kMaxCarWidth = 1000;
 // The share won shows on a strip across the foot of the car's picture.
 constexpr int kOddsHeight = 260;
 constexpr int kShareRuns = 500;
+const QString kOddsStyle = "color: white; font-weight: bold; border-radius: 3px; background: %1;";
 
-const CarModel* sharedCar(const std::vector<std::pair<const CarModel*, double>>& shares,
-                          const CarModel& car, double* share) {
-    for (const auto& [c, s] : shares) {
-        if (c == &car) {
-            *share = s;
-            return c;
+const ShopShares::Share* sharedCar(const ShopShares& shares, const CarModel& car) {
+    for (const ShopShares::Share& share : shares.shares) {
+        if (share.car == &car) {
+            return &share;
         }
     }
     return nullptr;
-}
-
-// The number of columns that gives n cars (each twice as tall as wide) the largest size on the
-// lot, and that size.
-struct Grid {
-    int columns = 1;
-    int rows = 1;
-    int cellWidth = 0;
-    int cellHeight = 0;
-};
-
-Grid bestGrid(int n, QSize lot) {
-    Grid best;
-    double bestWidth = -1;
-    for (int columns = 1; columns <= std::max(1, n); ++columns) {
-        const int rows = (n + columns - 1) / columns;
-        const double cellWidth = static_cast<double>(lot.width()) / columns;
-        const double cellHeight = static_cast<double>(lot.height()) / std::max(1, rows);
-        const double carWidth = std::min(cellWidth, cellHeight / 2);
-        if (carWidth > bestWidth) {
-            bestWidth = carWidth;
-            best = Grid{columns, rows, static_cast<int>(cellWidth), static_cast<int>(cellHeight)};
-        }
-    }
-    return best;
 }
 
 }  // namespace
@@ -187,8 +161,7 @@ void CarShopScreen::startShares() {
     }
     std::vector<const CarModel*> missing;
     for (const CarModel* car : onSale_) {
-        double share = 0;
-        if (sharedCar(kept.shares, *car, &share) == nullptr) {
+        if (sharedCar(kept, *car) == nullptr) {
             missing.push_back(car);
         }
         showShare(*car);
@@ -203,37 +176,41 @@ void CarShopScreen::startShares() {
     shares_.setFuture(QtConcurrent::mapped(missing, [start](const CarModel* car) {
         TestDriveOptions options;
         options.runs = kShareRuns;
-        return std::make_pair(car, shopCarShare(*start, *car, options));
+        return shopCarShare(*start, *car, options);
     }));
 }
 
 void CarShopScreen::shareReady(int index) {
-    const auto result = shares_.resultAt(index);
+    const ShopShares::Share result = shares_.resultAt(index);
     ShopShares& kept = s_.state.testDrives.shop;
-    double share = 0;
-    if (sharedCar(kept.shares, *result.first, &share) == nullptr) {
+    if (sharedCar(kept, *result.car) == nullptr) {
         kept.shares.push_back(result);
     }
-    showShare(*result.first);
+    showShare(*result.car);
 }
 
 void CarShopScreen::showShare(const CarModel& car) {
     QLabel* odds = odds_[static_cast<std::size_t>(car.position)];
-    double share = 0;
-    const bool known = sharedCar(s_.state.testDrives.shop.shares, car, &share) != nullptr;
-    const int percent = static_cast<int>(std::lround(share * 100));
-    const char* colour = !known          ? "#606060"
-                         : percent >= 50 ? "#1c8a2c"
-                         : percent >= 10 ? "#a07800"
-                                         : "#a02818";
-    odds->setStyleSheet(QString("color: white; font-weight: bold; border-radius: 3px;"
-                                " background: %1;")
-                            .arg(colour));
-    odds->setText(known ? QString("%1 %").arg(percent) : QString("..."));
-    odds->setToolTip(known ? QString("Vakio-osilla tämä auto voittaa %1 % koeajoista seuraavaa "
-                                     "vastustajaa vastaan")
-                                 .arg(percent)
-                           : QString("Koeajetaan..."));
+    const ShopShares::Share* share = sharedCar(s_.state.testDrives.shop, car);
+    if (share == nullptr) {
+        odds->setStyleSheet(kOddsStyle.arg("#606060"));
+        odds->setText("...");
+        odds->setToolTip("Koeajetaan...");
+        return;
+    }
+    const int percent = static_cast<int>(std::lround(share->won * 100));
+    const char* colour = percent >= 50 ? "#1c8a2c" : percent >= 10 ? "#a07800" : "#a02818";
+    odds->setStyleSheet(kOddsStyle.arg(colour));
+    odds->setText(QString("%1 %").arg(percent));
+    QString tip = QString(
+                      "Vakio-osilla tämä auto voittaa %1 % koeajoista seuraavaa vastustajaa "
+                      "vastaan.\nLähtöveto %2 pykälää tikissä")
+                      .arg(percent)
+                      .arg(ui::figureText(std::floor(share->pull * 100) / 100));
+    if (share->pull < 1) {
+        tip += ": alle yhden auto ei kerää vauhtia lainkaan.";
+    }
+    odds->setToolTip(tip);
 }
 
 void CarShopScreen::layOutCars() {

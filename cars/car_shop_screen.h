@@ -7,7 +7,6 @@
 
 #include <array>
 #include <memory>
-#include <utility>
 #include <vector>
 
 // The code generator needs none of the rules, whose Finnish names it cannot read.
@@ -59,7 +58,7 @@ private:
     std::array<ui::PictureBox*, kCatalogueSize> cars_{};
     std::array<QLabel*, kCatalogueSize> odds_{};
     std::vector<const CarModel*> onSale_;
-    QFutureWatcher<std::pair<const CarModel*, double>> shares_;
+    QFutureWatcher<ShopShares::Share> shares_;
     ui::PictureBox* auto_;
     QLineEdit* paino_;
     QLabel* text1_;

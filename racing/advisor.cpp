@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "base/rounding.h"
+#include "racing/diagnosis.h"
 #include "racing/race_entry.h"
 #include "state/game_state.h"
 #include "tuning/adjustments.h"
@@ -20,9 +21,8 @@ namespace {
 // A change's own draws (a fitted engine's ignition, fresh tyres' pressures) come from a generator
 // apart from the runs'.
 constexpr std::uint64_t kChangeSeedOffset = 0x5851f42d4c957f2dULL;
-// A median time counts as clearly shorter when it gains a second and two hundredths of itself.
-constexpr double kClearTimeGain = 1.0;
-constexpr double kClearTimeShare = 0.02;
+// A pull counts as clearly more when it gains a hundredth of itself.
+constexpr double kClearPull = 1.01;
 
 // The parts whose change may call for a second part before the car races again.
 bool mayNeedCompanion(PartCategory category) {
@@ -378,21 +378,6 @@ std::tuple<int, int, int> groupOf(const TuningChange& change) {
     return {2, static_cast<int>(change.setting), 0};
 }
 
-// Whether a change's test drive beats the drive before it by more than two drives of a few
-// hundred runs differ by chance: clearly more wins, or as many and a clearly shorter time.
-bool clearlyBetter(const TestDriveResult& after, const TestDriveResult& now) {
-    const double p1 = after.shareWon();
-    const double p0 = now.shareWon();
-    const double noise = 2 * std::sqrt(p1 * (1 - p1) / std::max(1, after.runs) +
-                                       p0 * (1 - p0) / std::max(1, now.runs));
-    if (p1 - p0 > noise)
-        return true;
-    if (p0 - p1 > noise)
-        return false;
-    const double clearly = std::max(kClearTimeGain, kClearTimeShare * now.medianTime);
-    return after.medianTime < now.medianTime - clearly;
-}
-
 }  // namespace
 
 GaugeMode gaugeMode(const Adjustments& a) {
@@ -459,9 +444,13 @@ std::vector<TuningChange> affordableChanges(const GameState& career) {
     std::vector<TuningChange> changes;
     if (!career.car.owned())
         return changes;
-    addPartChanges(career, changes);
-    addMachiningChanges(career, changes);
-    addAdjustmentChanges(career, changes);
+    // The machining panel prices by the cylinders the figures last counted, and works them out
+    // when it opens.
+    GameState figured = career;
+    recalculatePerformance(figured);
+    addPartChanges(figured, changes);
+    addMachiningChanges(figured, changes);
+    addAdjustmentChanges(figured, changes);
     return changes;
 }
 
@@ -476,6 +465,8 @@ void applyChange(GameState& state, const TuningChange& change, Random& random, S
             }
             break;
         case ChangeKind::machining:
+            // Opening the panel works out the figures, and with them the cylinder prices.
+            recalculatePerformance(state);
             buyMachiningOption(state, change.option, dialogs);
             if (change.option == MachiningOption::Välitys) {
                 openAdjustments(state, sound, dialogs);
@@ -504,7 +495,19 @@ Advice evaluateChange(const GameState& start, const TuningChange& change,
 
 std::vector<Advice> bestAdvice(const std::vector<Advice>& tried, const TestDriveResult& now,
                                int count) {
-    const auto better = [](const Advice& a, const Advice& b) {
+    // A car that gathers no speed is helped first by what makes it gather speed, then by what
+    // brings its pull nearer to it; a lap time of a crawl says little.
+    const bool crawling = !gathersSpeed(now);
+    const auto better = [crawling](const Advice& a, const Advice& b) {
+        if (crawling) {
+            const bool ga = gathersSpeed(a.drive);
+            const bool gb = gathersSpeed(b.drive);
+            if (ga != gb)
+                return ga;
+            // Without speed gathered, the wins are the opponent's jump starts: chance.
+            if (!ga && a.drive.meanPull != b.drive.meanPull)
+                return a.drive.meanPull > b.drive.meanPull;
+        }
         if (a.drive.won != b.drive.won)
             return a.drive.won > b.drive.won;
         if (a.drive.medianTime != b.drive.medianTime)
@@ -512,12 +515,17 @@ std::vector<Advice> bestAdvice(const std::vector<Advice>& tried, const TestDrive
         return a.change.price < b.change.price;
     };
     const bool nowRaces = now.refusal.empty() && now.runs > 0;
+    const auto helps = [&now, crawling](const TestDriveResult& d) {
+        if (crawling && (gathersSpeed(d) || d.meanPull > now.meanPull * kClearPull))
+            return true;
+        return clearlyBetter(d, now);
+    };
     std::map<std::tuple<int, int, int>, const Advice*> bestOfGroup;
     for (const Advice& advice : tried) {
         const TestDriveResult& d = advice.drive;
         if (!d.refusal.empty() || d.runs == 0)
             continue;
-        if (nowRaces && !clearlyBetter(d, now))
+        if (nowRaces && !helps(d))
             continue;
         const Advice*& best = bestOfGroup[groupOf(advice.change)];
         if (best == nullptr || better(advice, *best))

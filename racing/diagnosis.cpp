@@ -14,7 +14,7 @@ namespace {
 // A car that gathers speed is this much faster 40 ticks after the launch than 20 ticks after;
 // one that does not stays where its launch left it.
 constexpr double kGatheringGain = 5;
-constexpr double kWinning = 0.5;
+constexpr double kWinning = 0.8;
 constexpr int kMostRatioSteps = 8;
 constexpr int kSearchRuns = 60;
 // The what-ifs: a whole step of gearing, a wider tyre class with softer pressures, a fifth more
@@ -42,12 +42,6 @@ struct Trial {
     TestDriveResult drive;
 };
 
-bool betterTrial(const TestDriveResult& a, const TestDriveResult& b) {
-    if (a.won != b.won)
-        return a.won > b.won;
-    return a.medianTime < b.medianTime;
-}
-
 TestDriveResult liftedDrive(const GameState& start, const TestDriveOptions& options,
                             const FigureLift& lift) {
     TestDriveOptions lifted = options;
@@ -69,7 +63,7 @@ int neededRatio(const GameState& start, const TestDriveOptions& options, double 
 }
 
 std::string comparison(const TestDriveResult& lifted, const TestDriveResult& now) {
-    if (lifted.won != now.won) {
+    if (percent(lifted.shareWon()) != percent(now.shareWon())) {
         return "voittoja olisi " + percent(lifted.shareWon()) + " (nyt " + percent(now.shareWon()) +
                ").";
     }
@@ -186,9 +180,11 @@ Diagnosis diagnose(const GameState& start, const TestDriveResult& now,
     sound.noBreakdowns = true;
     trials.push_back({HoldingFigure::strain, liftedDrive(start, options, sound)});
 
+    // Of two what-ifs that help alike, the one named first stays: only a clearly better one
+    // takes its place.
     const Trial* best = &trials.front();
     for (const Trial& trial : trials) {
-        if (betterTrial(trial.drive, best->drive))
+        if (clearlyBetter(trial.drive, best->drive))
             best = &trial;
     }
     if (!d.gathersSpeed && best->figure != HoldingFigure::launchRevs) {

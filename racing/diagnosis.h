@@ -13,7 +13,7 @@ namespace vimmari {
 struct GameState;
 
 enum class HoldingFigure {
-    none,        // the car wins more often than not
+    none,        // the car wins four races of five or more
     notReady,    // the car cannot enter a race at all
     gearing,     // the launch gearing: too little to gather speed, or less than the opponent's
     grip,        // the tyres spin at the launch

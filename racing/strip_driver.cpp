@@ -135,6 +135,7 @@ StripRunOutcome driveQuarterMile(GameState& state, const DrivenRaceSeams& seams,
     out.launchGrip = s.playerGrip;
     out.playerHp = s.playerHp;
     out.strain = s.strain;
+    out.pull = playerPull(s);
     while (s.runRunning) {
         runTick(state, seams.race, seams.sound, seams.dialogs);
         ++out.runTicks;

@@ -80,7 +80,8 @@ struct StripRunOutcome {
     double launchRatio = 0;
     double launchGrip = 0;
     int playerHp = 0;
-    int strain = 0;  // at the launch
+    int strain = 0;   // at the launch
+    double pull = 0;  // the speed the car gathers a tick, as the launch left it
     // The player's speed 20 and 40 run ticks after the launch (or at the end of a shorter run):
     // a car that gathers speed is faster at the second.
     double speedAt20 = 0;

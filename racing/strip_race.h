@@ -48,6 +48,12 @@ void lightStep(GameState& state, const StripKeyboard& keyboard, Random& random, 
 // tell of a level result.
 void runTick(GameState& state, Random& random, Sound& sound, Dialogs& dialogs);
 
+// What the player's car adds to its speed each run tick below its ceiling, before the launch
+// grip's push: its gear ratio as the launch left it times a two-hundredth of its horsepower. The
+// speed keeps only its whole twips from tick to tick, so a car whose pull is under one gathers no
+// speed at all.
+double playerPull(const StripRace& s);
+
 // The furthest the player's car can move down the strip in one run tick from now on: its speed
 // grows no further than one step past its ceiling, its horsepower never rises above where it is
 // (or the 30 a breakdown leaves), and the nitrous pushes while it burns.

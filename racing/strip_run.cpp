@@ -194,7 +194,7 @@ void moveCars(GameState& state) {
     if (decimalLess(s.player.top, s.playerGrip * 10))
         bonus = decimalRoundEven(s.playerGrip * 0.7);
     if (!decimalLess(decimalFloor(s.playerHp * 1.5), s.playerSpeed)) {
-        s.playerSpeed = decimalFloor(s.playerSpeed) + s.playerRatio * (s.playerHp * 0.005) + bonus;
+        s.playerSpeed = decimalFloor(s.playerSpeed) + playerPull(s) + bonus;
     }
     if (s.opponentStarted && !decimalLess(decimalFloor(s.opponentHp * 1.5), s.opponentSpeed)) {
         s.opponentSpeed = decimalFloor(s.opponentSpeed) + s.opponentRatio * (s.opponentHp * 0.007);
@@ -265,6 +265,10 @@ void runTick(GameState& state, Random& random, Sound& sound, Dialogs& dialogs) {
         s.elapsedTicks += 1;
     if (s.player.top > kFinishTop)
         finish(state, random, sound, dialogs);
+}
+
+double playerPull(const StripRace& s) {
+    return s.playerRatio * (s.playerHp * 0.005);
 }
 
 double furthestPlayerStep(const GameState& state) {

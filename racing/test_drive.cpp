@@ -21,6 +21,9 @@ constexpr std::uint64_t kDriverSeedOffset = 0x9e3779b97f4a7c15ULL;
 constexpr int kProgressEvery = 50;
 constexpr double kHistogramTop = 0.95;
 constexpr double kSmallestBin = 0.5;
+// A median time counts as clearly shorter when it gains a second and two hundredths of itself.
+constexpr double kClearTimeGain = 1.0;
+constexpr double kClearTimeShare = 0.02;
 
 double median(std::vector<double> values) {
     if (values.empty())
@@ -73,7 +76,8 @@ std::string setUpFingerprint(const GameState& state) {
     return out.str();
 }
 
-double shopCarShare(const GameState& career, const CarModel& car, const TestDriveOptions& options) {
+ShopShares::Share shopCarShare(const GameState& career, const CarModel& car,
+                               const TestDriveOptions& options) {
     GameState copy = testDriveCopy(career);
     SilentDialogs dialogs;
     SilentSound sound;
@@ -83,9 +87,10 @@ double shopCarShare(const GameState& career, const CarModel& car, const TestDriv
     copy.partsStore.clear();
     copy.shop.car = copy.car.ownedCar;
     if (!buyCar(copy, labels, car, dialogs))
-        return 0;
+        return {&car, 0, 0};
     closeCarShop(copy, sound);
-    return testDrive(copy, options).shareWon();
+    const TestDriveResult drive = testDrive(copy, options);
+    return {&car, drive.shareWon(), drive.meanPull};
 }
 
 bool shopSharesCurrent(const ShopShares& shares, const GameState& career) {
@@ -127,6 +132,19 @@ TimeHistogram timeHistogram(const TestDriveResult& now, const TestDriveResult& b
     return h;
 }
 
+bool clearlyBetter(const TestDriveResult& after, const TestDriveResult& now) {
+    const double p1 = after.shareWon();
+    const double p0 = now.shareWon();
+    const double noise = 2 * std::sqrt(p1 * (1 - p1) / std::max(1, after.runs) +
+                                       p0 * (1 - p0) / std::max(1, now.runs));
+    if (p1 - p0 > noise)
+        return true;
+    if (p0 - p1 > noise)
+        return false;
+    const double clearly = std::max(kClearTimeGain, kClearTimeShare * now.medianTime);
+    return after.medianTime < now.medianTime - clearly;
+}
+
 int fuelCostOf(double gaugeUnits) {
     return static_cast<int>(std::lround(gaugeUnits / kLitreUnits * kLitrePrice));
 }
@@ -156,6 +174,7 @@ TestDriveResult testDrive(const GameState& start, const TestDriveOptions& option
     double grip = 0;
     double speed = 0;
     double speed20 = 0;
+    double pull = 0;
     int nitrousShots = 0;
     int launched = 0;
     result.times.reserve(static_cast<std::size_t>(options.runs));
@@ -205,6 +224,7 @@ TestDriveResult testDrive(const GameState& start, const TestDriveOptions& option
             grip += run.launchGrip;
             speed += run.speedAt40;
             speed20 += run.speedAt20;
+            pull += run.pull;
             result.playerHp = run.playerHp;
             result.strain = run.strain;
         }
@@ -226,6 +246,7 @@ TestDriveResult testDrive(const GameState& start, const TestDriveOptions& option
         result.meanLaunchGrip = grip / launched;
         result.meanSpeedAt40 = speed / launched;
         result.meanSpeedAt20 = speed20 / launched;
+        result.meanPull = pull / launched;
     }
     return result;
 }

@@ -40,9 +40,10 @@ TestDriveResult testDrive(const GameState& start, const TestDriveOptions& option
 // parts, machining, adjustments, tyres, strain and opponent.
 std::string setUpFingerprint(const GameState& state);
 
-// The share won of a car of the shop with its standard parts: bought into a copy of the career
-// as the shop sells it, then test-driven.
-double shopCarShare(const GameState& career, const CarModel& car, const TestDriveOptions& options);
+// The share won of a car of the shop with its standard parts, and its pull at the launch: bought
+// into a copy of the career as the shop sells it, then test-driven.
+ShopShares::Share shopCarShare(const GameState& career, const CarModel& car,
+                               const TestDriveOptions& options);
 // Whether the shop's shares were worked out against the opponent and in the year of the career.
 bool shopSharesCurrent(const ShopShares& shares, const GameState& career);
 // Empties the shares and marks them for the career's opponent and year.
@@ -60,6 +61,10 @@ struct TimeHistogram {
 };
 TimeHistogram timeHistogram(const TestDriveResult& now, const TestDriveResult& before,
                             int bins = 12);
+
+// Whether one drive beats another by more than two drives of their runs differ by chance: clearly
+// more wins, or as many and a clearly shorter median time.
+bool clearlyBetter(const TestDriveResult& after, const TestDriveResult& now);
 
 // The fuel a run burns in mk, at the full-tank price of a litre.
 int fuelCostOf(double gaugeUnits);

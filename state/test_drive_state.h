@@ -4,7 +4,6 @@
 // career keeps the last two (before and after a change) and the car shop's shares won.
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "state/car_model.h"
@@ -35,6 +34,7 @@ struct TestDriveResult {
     double meanLaunchGrip = 0;
     double meanSpeedAt20 = 0;
     double meanSpeedAt40 = 0;
+    double meanPull = 0;  // the speed gathered a tick at the launch; under one, none at all
     int playerHp = 0;
     int strain = 0;
 
@@ -52,7 +52,12 @@ struct ShopShares {
     double opponentRatio = 0;
     int year = 0;
     int difficulty = -1;
-    std::vector<std::pair<const CarModel*, double>> shares;
+    struct Share {
+        const CarModel* car = nullptr;
+        double won = 0;   // the share of races won
+        double pull = 0;  // the speed gathered a tick at the launch
+    };
+    std::vector<Share> shares;
 };
 
 struct TestDriveMemory {

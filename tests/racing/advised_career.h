@@ -60,17 +60,30 @@ inline AdvisedCareer playAdvised(int difficulty, std::uint64_t seed, const GameF
     SilentSound sound;
     SilentDialogs dialogs;
 
-    // The car: the best share won of the shop, as its badges show it.
+    // The car: the best share won of the shop, as its badges show it; of cars that win alike
+    // (none gathers speed with its standard parts on "Normaali") the one whose launch pull, in the
+    // badge's tip, is nearest to gathering speed; then the cheaper.
     updateShopVisibility(state);
     TestDriveOptions shopOptions;
     shopOptions.runs = 500;
     const CarModel* bought = nullptr;
-    double best = -1;
+    ShopShares::Share best;
+    const auto better = [&best, &bought](const ShopShares::Share& share, const CarModel& car) {
+        if (bought == nullptr)
+            return true;
+        // Five hundred runs tell shares apart by three points or more.
+        const double points = (share.won - best.won) * 100;
+        if (points > 3 || points < -3)
+            return points > 0;
+        if (share.pull != best.pull)
+            return share.pull > best.pull;
+        return car.price < bought->price;
+    };
     for (const CarModel& car : catalogue()) {
         if (!shownInShop(state, car) || car.price > state.money - 1000)
             continue;
-        const double share = shopCarShare(state, car, shopOptions);
-        if (share > best || (share == best && car.price < bought->price)) {
+        const ShopShares::Share share = shopCarShare(state, car, shopOptions);
+        if (better(share, car)) {
             best = share;
             bought = &car;
         }
@@ -90,11 +103,16 @@ inline AdvisedCareer playAdvised(int difficulty, std::uint64_t seed, const GameF
         options.runs = kAdviceRuns;
         options.seed = 1000 + static_cast<std::uint64_t>(race);
         const AdviceResult advice = advise(state, options);
+        std::string line = std::to_string(race) + ": " + std::to_string(state.money) + " mk, " +
+                           std::to_string(state.league.nextDivisionRival.horsePower) + " hv " +
+                           "vastaan, voittoja " +
+                           std::to_string(static_cast<int>(advice.now.shareWon() * 100)) + " %";
         if (!advice.best.empty()) {
-            const TuningChange& first = advice.best.front().change;
-            applyChange(state, first, random, sound, dialogs);
-            out.log.push_back(std::to_string(race) + ": " + first.describe() + " (" +
-                              std::to_string(first.price) + " mk)");
+            const Advice& first = advice.best.front();
+            applyChange(state, first.change, random, sound, dialogs);
+            line += "; " + first.change.describe() + " (" + std::to_string(first.change.price) +
+                    " mk) -> " + std::to_string(static_cast<int>(first.drive.shareWon() * 100)) +
+                    " %";
         }
         const std::int32_t wonBefore = state.racesWon;
         DriveSettings settings;
@@ -103,13 +121,15 @@ inline AdvisedCareer playAdvised(int difficulty, std::uint64_t seed, const GameF
         const StripRunOutcome run =
             driveQuarterMile(state, DrivenRaceSeams{random, reactions, sound, dialogs}, settings);
         if (run.result == RunResult::refused) {
-            out.log.push_back(std::to_string(race) + ": " + run.refusal);
+            out.log.push_back(line + "; " + run.refusal);
             break;
         }
         const std::size_t logBefore = state.successLog.size();
         closeRaceResult(state, random, sound, dialogs, folder, {});
         ++out.seasonRaces;
         const bool won = state.racesWon > wonBefore;
+        out.log.push_back(line + (won ? (run.falseStart ? "; voitto (varaslähtö)" : "; VOITTO")
+                                      : (run.aborted ? "; hävitty, keskeytetty" : "; hävitty")));
         if (won) {
             ++out.seasonWins;
             out.seasonJumpWins += run.falseStart ? 1 : 0;

@@ -342,7 +342,7 @@ TEST(BestAdvice, AtMostFiveAndWhateverLetsACarRaceWhenItCannot) {
 
 // ---- the advice for a car held by its grip
 
-// The Uno with the five-speed box gathers a twip a tick, as the 60 hp opponent does; softened to
+// The Uno with the five-speed box gathers a twip a tick, as the 68 hp opponent does; softened to
 // 1.0 bar on 225 slicks its launch grip is Int(11) - 3.6, good for a push of 5 a tick over the
 // first 74 twips. Wider, softer tyres push harder and longer at the launch; nothing else 1500 mk
 // buys changes how fast it gathers speed (Int(ratio) x 0.6 x hp x 0.005 stays below 2).
@@ -354,7 +354,7 @@ GameState heldByGrip() {
     state.adjustments.rearTyrePressure = 7;
     state.adjustments.frontTyrePressure = 7;
     state.car.chassis = "vakio alusta";
-    state.league.nextDivisionRival.horsePower = 64;
+    state.league.nextDivisionRival.horsePower = 68;
     recalculatePerformance(state);
     return state;
 }

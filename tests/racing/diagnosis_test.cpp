@@ -33,8 +33,8 @@ TEST(Diagnosis, ACarThatCannotRaceIsToldWhy) {
     EXPECT_EQ(d.text, "Auto ei pääse kisaan: Sinulla ei ole moottoria..");
 }
 
-// The stock Uno (ratio 3.8, 76 hp) launches at 12 revs: Int(3.8) x 0.6 x 76 x 0.005 = 0.91, under
-// a twip a tick, so it never gathers speed. Int(4.8) gives 0.91 again; 5 gives 1.14.
+// The stock Uno (ratio 3.8, 76 hp) launches at 12 revs: Int(3.8) x 0.6 x 76 x 0.005 = 0.68, under
+// a twip a tick, so it never gathers speed. Int(4.8) gives 0.91, still under; 5 gives 1.14.
 TEST(Diagnosis, ACarThatDoesNotGatherSpeedNeedsMoreGearing) {
     GameState state = careerWith("Picture1");
     state.league.nextDivisionRival.horsePower = 70;
@@ -86,7 +86,7 @@ TEST(Diagnosis, ACarAtItsCeilingNeedsPower) {
     EXPECT_NE(d.text.find("Tehoa lisäävät isompi moottori"), std::string::npos);
 }
 
-// See the advisor's test: the five-speed Uno on 225 slicks at 1.0 bar against a 64 hp opponent.
+// See the advisor's test: the five-speed Uno on 225 slicks at 1.0 bar against a 68 hp opponent.
 TEST(Diagnosis, ACarHeldByGrip) {
     GameState state = careerWith("Picture1");
     state.car.parts.gearbox = "5-v";
@@ -94,7 +94,7 @@ TEST(Diagnosis, ACarHeldByGrip) {
     state.car.tyreLife = 19;
     state.adjustments.rearTyrePressure = 7;
     state.adjustments.frontTyrePressure = 7;
-    state.league.nextDivisionRival.horsePower = 64;
+    state.league.nextDivisionRival.horsePower = 68;
     const Diagnosis d = diagnosed(state);
     EXPECT_EQ(d.figure, HoldingFigure::grip) << d.text;
     EXPECT_TRUE(startsWith(d.text,

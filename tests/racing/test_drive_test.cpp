@@ -166,9 +166,10 @@ TEST(TestDrive, TimeHistogram) {
          true,
          {0.25, 0.25, 0.25, 0.25},
          {0, 1, 0, 0}},
-        {{10, 11, 12}, 3, {}, 0, 3, 10, 0.5, true, {1.0 / 3, 0, 2.0 / 3}, {0, 0, 0}},
+        // The bins reach just past the twentieth slowest time, so that it is in a closed bin.
+        {{10, 11, 12}, 3, {}, 0, 3, 10, 1, true, {1.0 / 3, 1.0 / 3, 1.0 / 3}, {0, 0, 0}},
         // Runs without a time (jump starts) leave their share out of every bin.
-        {{20, 20.4}, 4, {}, 0, 2, 20, 0.5, false, {0.5, 0}, {0, 0}},
+        {{20, 20.4}, 4, {}, 0, 2, 20, 0.5, true, {0.5, 0}, {0, 0}},
         {{}, 0, {}, 0, 3, 0, 1, false, {0, 0, 0}, {0, 0, 0}},
     };
     for (const HistogramCase& c : cases) {
@@ -267,11 +268,15 @@ TEST(TestDrive, AShopCarIsDrivenWithItsStandardParts) {
     TestDriveOptions options;
     options.runs = 300;
     const CarModel& uno = *career.car.ownedCar;
-    const double share = shopCarShare(career, uno, options);
-    EXPECT_LT(share, 0.07);
+    const ShopShares::Share share = shopCarShare(career, uno, options);
+    EXPECT_EQ(share.car, &uno);
+    EXPECT_LT(share.won, 0.07);
     GameState stock = crawler();
     stock.league.nextDivisionRival = career.league.nextDivisionRival;
-    EXPECT_DOUBLE_EQ(share, testDrive(testDriveCopy(stock), options).shareWon());
+    const TestDriveResult drive = testDrive(testDriveCopy(stock), options);
+    EXPECT_DOUBLE_EQ(share.won, drive.shareWon());
+    // Int(3.8) x 0.05 x 12 revs x 76 hp x 0.005.
+    EXPECT_NEAR(share.pull, 0.684, 1e-9);
 }
 
 }  // namespace
