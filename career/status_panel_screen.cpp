@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QValidator>
 
+#include <algorithm>
+
 #include "base/sound_effects.h"
 #include "career/hub.h"
 #include "career/name_codes.h"
@@ -17,14 +19,16 @@ namespace vimmari {
 namespace {
 
 // The player types at most 22 characters into the name box. A longer name that the program put
-// there (a cheater's mark after the name) can still be shortened.
+// there (a cheater's mark after the name) stays whole and can be edited within its length, which
+// the box keeps in its property "longest".
 class NameLength final : public QValidator {
 public:
     explicit NameLength(QLineEdit* box) : QValidator(box), box_(box) {}
 
     State validate(QString& text, int&) const override {
-        const bool fits = text.size() <= static_cast<qsizetype>(kTeamNameMaxLength);
-        return fits || text.size() < box_->text().size() ? Acceptable : Invalid;
+        const qsizetype longest =
+            std::max<qsizetype>(kTeamNameMaxLength, box_->property("longest").value<qsizetype>());
+        return text.size() <= longest ? Acceptable : Invalid;
     }
 
 private:
@@ -229,7 +233,9 @@ void StatusPanel::refresh() {
 void StatusPanel::showState() {
     const GameState& st = s_.state;
     if (kuski_->text() != ui::qs(st.teamName)) {
-        kuski_->setText(ui::qs(st.teamName));
+        const QString name = ui::qs(st.teamName);
+        kuski_->setProperty("longest", name.size());
+        kuski_->setText(name);
     }
     taso_->setText(ui::qs(difficultyName(st.difficulty)));
     taso_->setProperty("tag", st.difficulty);

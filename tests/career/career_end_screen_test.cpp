@@ -227,7 +227,13 @@ TEST_F(CareerEndScreens, TheNameBoxTakesTwentyTwoCharactersAndShowsACheatersMark
     QTest::keyClick(kuski, Qt::Key_Backspace);
     EXPECT_EQ(state.teamName, "Kaaharin Kiihdytystall ");
     QTest::keyClicks(kuski, "xy");
-    EXPECT_EQ(state.teamName, "Kaaharin Kiihdytystall ");
+    EXPECT_EQ(state.teamName, "Kaaharin Kiihdytystall x");
+    // A name the player types is back to at most 22 characters.
+    state.teamName = "Kaahari";
+    in<QAbstractButton>(hub(), "Command7")->click();
+    kuski->end(false);
+    QTest::keyClicks(kuski, " ja Kiihdytystalli Oy");
+    EXPECT_EQ(state.teamName, "Kaahari ja Kiihdytysta");
 }
 
 TEST_F(CareerEndScreens, TheStatusPanelShowsTheWinsAndLossesTheTableCounts) {
