@@ -27,6 +27,9 @@ struct ForSaleList {
 // and intercoolers; every catalogue entry for the others, less the ones not yet earned. Turbos
 // are not sold before 1975, intercoolers before 1977, rear axles only for rear-drive cars.
 ForSaleList forSaleList(const GameState& state, PartCategory category);
+// Whether a category's list can be picked from: all but the turbos, the intercoolers and the rear
+// axles always; the magazine's ads follow it too.
+bool forSaleListEnabled(const GameState& state, PartCategory category);
 
 // Opening the shop. With no car and an empty stock it refuses, with its message. Otherwise a
 // turbo fitted before 1975 or an intercooler before 1977 is thrown away; a stock pick whose row
