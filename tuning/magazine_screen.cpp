@@ -11,10 +11,10 @@ namespace {
 constexpr int kMargin = 150;
 constexpr int kTop = 150;
 // The cover and the article side by side, the two panels under them, the buttons at the foot.
-constexpr QRect kCover(kMargin, kTop, 2850, 3900);
-constexpr QRect kArticle(3150, kTop, 5800, 3900);
-constexpr QRect kAdsBox(kMargin, 4200, 5500, 2900);
-constexpr QRect kOwnAdsBox(5800, 4200, 3150, 2900);
+constexpr QRect kCover(kMargin, kTop, 2600, 3600);
+constexpr QRect kArticle(2900, kTop, 6050, 3600);
+constexpr QRect kAdsBox(kMargin, 3900, 5500, 3200);
+constexpr QRect kOwnAdsBox(5800, 3900, 3150, 3200);
 constexpr int kButtonsTop = 7250;
 constexpr int kButtonHeight = 500;
 constexpr int kCaptionHeight = 420;
@@ -150,12 +150,12 @@ void MagazineScreen::buildAds() {
     text("mk", QRect(5050, row1, 350, kRowHeight));
     text("Postimaksu:", QRect(kMargin, row2, 1150, kRowHeight));
     postimaksu_ = value("Postimaksu", QRect(1300, row2, 450, kRowHeight), right);
-    text("mk", QRect(1800, row2, 350, kRowHeight));
-    text("Yhteensä:", QRect(2250, row2, 950, kRowHeight));
-    yhteensa_ = value("Yhteensä", QRect(3200, row2, 650, kRowHeight), right);
-    text("mk", QRect(3900, row2, 350, kRowHeight));
+    text("mk", QRect(1790, row2, 300, kRowHeight));
+    text("Yhteensä:", QRect(2150, row2, 950, kRowHeight));
+    yhteensa_ = value("Yhteensä", QRect(3100, row2, 650, kRowHeight), right);
+    text("mk", QRect(3790, row2, 300, kRowHeight));
     auto* tilaa = button(p, "Command3", "Tilaa osa",
-                         QRect(4300, row2 - 40, kAdsBox.width() - kMargin - 4300, 480));
+                         QRect(4130, row2 - 40, kAdsBox.width() - kMargin - 4130, 480));
     connect(tilaa, &QPushButton::clicked, this,
             [this] { after(orderPart(s_.state, s_.sound, s_.dialogs)); });
 }
@@ -169,16 +169,18 @@ void MagazineScreen::buildOwnAds() {
     osat_->setFocusPolicy(Qt::NoFocus);
     osat_->setSelectionMode(QAbstractItemView::NoSelection);
 
+    // The total goes under its caption: side by side they would not both show whole.
     const int row1 = kListTop + kListHeight + 120;
-    p->place(new QLabel(QString::fromUtf8("Osien hinta yhteensä :")),
-             QRect(kMargin, row1, 2050, kRowHeight), kTextPoints);
-    yhteishinta_ = p->place(new QLabel, QRect(2200, row1, 800, kRowHeight), kTextPoints);
+    const int row2 = row1 + kRowHeight + 120;
+    p->place(new QLabel("Osien hinta yhteensä :"), QRect(kMargin, row1, width, kRowHeight),
+             kTextPoints);
+    yhteishinta_ = p->place(new QLabel, QRect(kMargin, row2, 1000, kRowHeight), kTextPoints);
     yhteishinta_->setObjectName("Yhteishinta");
     yhteishinta_->setProperty("role", "value");
     yhteishinta_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* sulje =
-        button(p, "Command4", "Sulje",
-               QRect(kOwnAdsBox.width() - kMargin - 1300, row1 + kRowHeight + 80, 1300, 480));
+    p->place(new QLabel("mk"), QRect(kMargin + 1040, row2, 300, kRowHeight), kTextPoints);
+    auto* sulje = button(p, "Command4", "Sulje",
+                         QRect(kOwnAdsBox.width() - kMargin - 1300, row2 - 40, 1300, 480));
     connect(sulje, &QPushButton::clicked, this, [this] {
         hideOwnAds(s_.state, s_.sound);
         showAll();
@@ -228,9 +230,12 @@ void MagazineScreen::showAll() {
     if (text1_->toPlainText() != news) {
         text1_->setPlainText(news);
     }
-    kuva_->setPicture(issue.cover == 0 ? QPixmap()
-                                       : s_.pictures.get("kuvat/lehti/kuva" +
-                                                         std::to_string(issue.cover) + ".jpg"));
+    if (shownCover_ != issue.cover) {
+        shownCover_ = issue.cover;
+        kuva_->setPicture(issue.cover == 0 ? QPixmap()
+                                           : s_.pictures.get("kuvat/lehti/kuva" +
+                                                             std::to_string(issue.cover) + ".jpg"));
+    }
 
     showRows(myynti_, issue.ads, [](int ad) { return ui::qs(classifiedAd(ad).text); });
     setText(osa_, ui::qs(issue.part));

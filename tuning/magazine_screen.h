@@ -46,6 +46,7 @@ private:
 
     ui::Services s_;
     ui::PictureBox* kuva_;
+    int shownCover_ = 0;  // the cover in `kuva_`; 0 = none
     QPlainTextEdit* text1_;
     ui::Panel* myyntipalsta_;
     QListWidget* myynti_;

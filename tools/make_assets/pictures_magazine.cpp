@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace make_assets::pictures {
@@ -329,7 +330,7 @@ QImage dragsterCover() {
               true, Qt::AlignLeft);
     plainText(p, QString::fromUtf8("Reaktioaika kuntoon"), QRectF(20, 200, 170, 17),
               QColor(255, 240, 140), false, Qt::AlignLeft);
-    priceBadge(p, QPointF(52, 290), 30, QColor(255, 220, 0));
+    priceBadge(p, QPointF(306, 146), 30, QColor(255, 220, 0));
     barcode(p, QRectF(270, 446, 76, 42), 72);
     p.end();
     addNoise(image, 3, 913);
@@ -378,6 +379,23 @@ QImage engineCover() {
     p.drawRect(QRectF(cx - 40, 184, 80, 30));
     p.setBrush(QColor(250, 200, 0));
     p.drawRect(QRectF(cx - 40, 190, 80, 10));
+    // The pulleys and the belt at the front of the block.
+    p.setPen(QPen(QColor(20, 20, 20), 7));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(cx - 26, 340), QPointF(cx - 18, 384));
+    p.drawLine(QPointF(cx + 26, 340), QPointF(cx + 18, 384));
+    p.setPen(QPen(QColor(10, 10, 10), 1.5));
+    for (const auto& [centre, radius] :
+         {std::pair{QPointF(cx, 338), 24.0}, std::pair{QPointF(cx, 386), 20.0}}) {
+        QRadialGradient metal(centre - QPointF(6, 6), radius);
+        metal.setColorAt(0, QColor(250, 250, 255));
+        metal.setColorAt(1, QColor(110, 112, 124));
+        p.setBrush(metal);
+        p.drawEllipse(centre, radius, radius);
+        p.setBrush(QColor(40, 40, 44));
+        p.drawEllipse(centre, radius * 0.3, radius * 0.3);
+    }
+    plainText(p, QStringLiteral("V8"), QRectF(cx - 70, 398, 36, 18), QColor(250, 200, 0));
     // Flames from the stacks.
     Rng rng(921);
     for (int side : {-1, 1}) {
