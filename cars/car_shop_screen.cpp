@@ -37,6 +37,31 @@ const ShopShares::Share* sharedCar(const ShopShares& shares, const CarModel& car
     return nullptr;
 }
 
+// The number of columns that gives n cars (each twice as tall as wide) the largest size on the
+// lot, and that size.
+struct Grid {
+    int columns = 1;
+    int rows = 1;
+    int cellWidth = 0;
+    int cellHeight = 0;
+};
+
+Grid bestGrid(int n, QSize lot) {
+    Grid best;
+    double bestWidth = -1;
+    for (int columns = 1; columns <= std::max(1, n); ++columns) {
+        const int rows = (n + columns - 1) / columns;
+        const double cellWidth = static_cast<double>(lot.width()) / columns;
+        const double cellHeight = static_cast<double>(lot.height()) / std::max(1, rows);
+        const double carWidth = std::min(cellWidth, cellHeight / 2);
+        if (carWidth > bestWidth) {
+            bestWidth = carWidth;
+            best = Grid{columns, rows, static_cast<int>(cellWidth), static_cast<int>(cellHeight)};
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 CarShopScreen::CarShopScreen(const ui::Services& services, QWidget* parent)
@@ -155,7 +180,7 @@ void CarShopScreen::hideEvent(QHideEvent* event) {
 }
 
 void CarShopScreen::startShares() {
-    ShopShares& kept = s_.state.testDrives.shop;
+    ShopShares& kept = kept_;
     if (!shopSharesCurrent(kept, s_.state)) {
         restartShopShares(kept, s_.state);
     }
@@ -182,7 +207,7 @@ void CarShopScreen::startShares() {
 
 void CarShopScreen::shareReady(int index) {
     const ShopShares::Share result = shares_.resultAt(index);
-    ShopShares& kept = s_.state.testDrives.shop;
+    ShopShares& kept = kept_;
     if (sharedCar(kept, *result.car) == nullptr) {
         kept.shares.push_back(result);
     }
@@ -191,7 +216,7 @@ void CarShopScreen::shareReady(int index) {
 
 void CarShopScreen::showShare(const CarModel& car) {
     QLabel* odds = odds_[static_cast<std::size_t>(car.position)];
-    const ShopShares::Share* share = sharedCar(s_.state.testDrives.shop, car);
+    const ShopShares::Share* share = sharedCar(kept_, car);
     if (share == nullptr) {
         odds->setStyleSheet(kOddsStyle.arg("#606060"));
         odds->setText("...");

@@ -13,6 +13,7 @@
 #ifndef Q_MOC_RUN
 #include "cars/car_shop.h"
 #endif
+#include "state/test_drive_state.h"
 #include "ui/picture_widgets.h"
 #include "ui/screen.h"
 #include "ui/services.h"
@@ -34,6 +35,8 @@ public:
 
     // Whether the shares won of the cars on sale are still being worked out.
     bool sharesBusy() const { return shares_.isRunning(); }
+    // The shares won worked out so far, kept until the opponent or the year changes.
+    const ShopShares& shares() const { return kept_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +62,7 @@ private:
     std::array<QLabel*, kCatalogueSize> odds_{};
     std::vector<const CarModel*> onSale_;
     QFutureWatcher<ShopShares::Share> shares_;
+    ShopShares kept_;
     ui::PictureBox* auto_;
     QLineEdit* paino_;
     QLabel* text1_;

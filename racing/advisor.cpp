@@ -515,8 +515,18 @@ std::vector<Advice> bestAdvice(const std::vector<Advice>& tried, const TestDrive
         return a.change.price < b.change.price;
     };
     const bool nowRaces = now.refusal.empty() && now.runs > 0;
-    const auto helps = [&now, crawling](const TestDriveResult& d) {
-        if (crawling && (gathersSpeed(d) || d.meanPull > now.meanPull * kClearPull))
+    const auto helps = [&now, crawling](const Advice& advice) {
+        const TestDriveResult& d = advice.drive;
+        if (clearlyMoreWins(d, now))
+            return true;
+        // Speed gathered is worth its price: the slower opponents of the division it will beat.
+        if (crawling && gathersSpeed(d))
+            return true;
+        // A shorter time or a stronger pull with no more wins is worth only what costs nothing:
+        // a player who spends on it is left without money for what would win.
+        if (advice.change.price > 0)
+            return false;
+        if (crawling && d.meanPull > now.meanPull * kClearPull)
             return true;
         return clearlyBetter(d, now);
     };
@@ -525,7 +535,7 @@ std::vector<Advice> bestAdvice(const std::vector<Advice>& tried, const TestDrive
         const TestDriveResult& d = advice.drive;
         if (!d.refusal.empty() || d.runs == 0)
             continue;
-        if (nowRaces && !helps(d))
+        if (nowRaces && !helps(advice))
             continue;
         const Advice*& best = bestOfGroup[groupOf(advice.change)];
         if (best == nullptr || better(advice, *best))

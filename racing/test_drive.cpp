@@ -48,7 +48,6 @@ GameState testDriveCopy(const GameState& career) {
     s.pressArticle.clear();
     // What only lasts for the program run or only serves the screens is not needed.
     copy.successLog.clear();
-    copy.testDrives = TestDriveMemory{};
     return copy;
 }
 
@@ -132,14 +131,26 @@ TimeHistogram timeHistogram(const TestDriveResult& now, const TestDriveResult& b
     return h;
 }
 
-bool clearlyBetter(const TestDriveResult& after, const TestDriveResult& now) {
+namespace {
+
+// Twice the spread of the difference of two drives' shares won.
+double winNoise(const TestDriveResult& after, const TestDriveResult& now) {
     const double p1 = after.shareWon();
     const double p0 = now.shareWon();
-    const double noise = 2 * std::sqrt(p1 * (1 - p1) / std::max(1, after.runs) +
-                                       p0 * (1 - p0) / std::max(1, now.runs));
-    if (p1 - p0 > noise)
+    return 2 * std::sqrt(p1 * (1 - p1) / std::max(1, after.runs) +
+                         p0 * (1 - p0) / std::max(1, now.runs));
+}
+
+}  // namespace
+
+bool clearlyMoreWins(const TestDriveResult& after, const TestDriveResult& now) {
+    return after.shareWon() - now.shareWon() > winNoise(after, now);
+}
+
+bool clearlyBetter(const TestDriveResult& after, const TestDriveResult& now) {
+    if (clearlyMoreWins(after, now))
         return true;
-    if (p0 - p1 > noise)
+    if (clearlyMoreWins(now, after))
         return false;
     const double clearly = std::max(kClearTimeGain, kClearTimeShare * now.medianTime);
     return after.medianTime < now.medianTime - clearly;

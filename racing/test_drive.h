@@ -62,6 +62,9 @@ struct TimeHistogram {
 TimeHistogram timeHistogram(const TestDriveResult& now, const TestDriveResult& before,
                             int bins = 12);
 
+// Whether one drive wins more often than another by more than two drives of their runs differ by
+// chance.
+bool clearlyMoreWins(const TestDriveResult& after, const TestDriveResult& now);
 // Whether one drive beats another by more than two drives of their runs differ by chance: clearly
 // more wins, or as many and a clearly shorter median time.
 bool clearlyBetter(const TestDriveResult& after, const TestDriveResult& now);

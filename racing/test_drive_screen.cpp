@@ -299,7 +299,7 @@ bool TestDriveScreen::open() {
                          .arg(rival.horsePower)
                          .arg(ui::figureText(rival.gearRatio)));
     showDrives();
-    const TestDriveMemory& memory = s_.state.testDrives;
+    const TestDriveMemory& memory = memory_;
     if (!memory.latest.done() || memory.latestSetUp != setUpFingerprint(s_.state)) {
         startDrive();
     }
@@ -368,7 +368,7 @@ void TestDriveScreen::driveDone() {
         return;
     progressTimer_.stop();
     const DriveWork work = driveWatcher_.result();
-    TestDriveMemory& memory = s_.state.testDrives;
+    TestDriveMemory& memory = memory_;
     if (memory.latest.done() && memory.latestSetUp != pendingSetUp_) {
         memory.previous = std::move(memory.latest);
         memory.previousLabel = std::move(memory.latestLabel);
@@ -382,7 +382,7 @@ void TestDriveScreen::driveDone() {
 }
 
 void TestDriveScreen::showDrives() {
-    const TestDriveMemory& memory = s_.state.testDrives;
+    const TestDriveMemory& memory = memory_;
     for (int row = 0; row < kRowCount; ++row) {
         nowCells_[static_cast<std::size_t>(row)]->setText(rowText(memory.latest, row));
         beforeCells_[static_cast<std::size_t>(row)]->setText(rowText(memory.previous, row));
@@ -394,7 +394,7 @@ void TestDriveScreen::showDrives() {
 }
 
 void TestDriveScreen::showChart() {
-    const TestDriveMemory& memory = s_.state.testDrives;
+    const TestDriveMemory& memory = memory_;
     const TimeHistogram h = timeHistogram(memory.latest, memory.previous);
     QStringList labels;
     nowSet_->remove(0, nowSet_->count());

@@ -46,6 +46,8 @@ public:
 
     // Whether a drive or an advice is still being worked out.
     bool busy() const;
+    // The last two drives, as the screen shows them.
+    const TestDriveMemory& memory() const { return memory_; }
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -113,6 +115,9 @@ private:
     TestDriveResult adviceNow_;
     QTimer progressTimer_;
     int progressTotal_ = 0;
+    // The last two drives: kept while the program runs, apart from the career, which a test
+    // drive never changes.
+    TestDriveMemory memory_;
     std::string pendingSetUp_;
     std::string pendingLabel_;
 };

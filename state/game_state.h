@@ -21,7 +21,6 @@
 #include "state/part_slots.h"
 #include "state/parts_shop_state.h"
 #include "state/strip_state.h"
-#include "state/test_drive_state.h"
 #include "state/top_ten_state.h"
 
 namespace vimmari {
@@ -355,8 +354,6 @@ struct GameState {
     // The sponsor screen's offer and buttons, and the betting coupon (not saved).
     SponsorScreen sponsorScreen;
     BettingCoupon coupon;
-    // The test drive's last two results and the car shop's shares won.
-    TestDriveMemory testDrives;
 };
 
 inline constexpr std::size_t kTeamNameMaxLength = 22;

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the test drive found: the figures of many runs of one set-up against one opponent. The
-// career keeps the last two (before and after a change) and the car shop's shares won.
+// test drive's screen keeps the last two (before and after a change), the car shop its shares
+// won; the career keeps none of them.
 
 #include <string>
 #include <vector>
@@ -68,7 +69,6 @@ struct TestDriveMemory {
     std::string latestLabel;
     std::string previousLabel;
     std::string latestDiagnosis;
-    ShopShares shop;
 };
 
 }  // namespace vimmari

@@ -2,8 +2,9 @@
 
 // A new player who follows the game's advice, played through the rules: a new career, the car
 // the shop's shares say wins most (keeping 1000 mk for fuel and parts), then before every race
-// a full tank and the advisor's first suggestion, and every race driven by the test drive's
-// driver, who aborts a race once it is lost.
+// a full tank and the advisor's first suggestion, asked again after each change while something
+// helps (three times at most), and every race driven by the test drive's driver, who aborts a
+// race once it is lost.
 
 #include <cstdint>
 #include <string>
@@ -32,6 +33,9 @@ struct AdvisedCareer {
     int seasonJumpWins = 0;  // of which the opponent jumped the start
     std::vector<std::string> log;
 };
+
+// How many times before a race the player asks "Mikä auttaisi?" and takes its first suggestion.
+inline constexpr int kAdviceRounds = 3;
 
 inline GameState newAdvisedCareer(int difficulty, std::uint64_t seed, const GameFolder& folder) {
     GameState state;
@@ -99,15 +103,20 @@ inline AdvisedCareer playAdvised(int difficulty, std::uint64_t seed, const GameF
     for (int race = 1; race <= mostRaces; ++race) {
         if (state.fuelLevel > 0)
             fillTank(state, sound, dialogs);
-        TestDriveOptions options;
-        options.runs = kAdviceRuns;
-        options.seed = 1000 + static_cast<std::uint64_t>(race);
-        const AdviceResult advice = advise(state, options);
         std::string line = std::to_string(race) + ": " + std::to_string(state.money) + " mk, " +
                            std::to_string(state.league.nextDivisionRival.horsePower) + " hv " +
-                           "vastaan, voittoja " +
-                           std::to_string(static_cast<int>(advice.now.shareWon() * 100)) + " %";
-        if (!advice.best.empty()) {
+                           "vastaan";
+        // The player asks again after each change, as long as something still helps.
+        for (int round = 0; round < kAdviceRounds; ++round) {
+            TestDriveOptions options;
+            options.runs = kAdviceRuns;
+            options.seed = 1000 + static_cast<std::uint64_t>(race * kAdviceRounds + round);
+            const AdviceResult advice = advise(state, options);
+            if (round == 0)
+                line += ", voittoja " +
+                        std::to_string(static_cast<int>(advice.now.shareWon() * 100)) + " %";
+            if (advice.best.empty())
+                break;
             const Advice& first = advice.best.front();
             applyChange(state, first.change, random, sound, dialogs);
             line += "; " + first.change.describe() + " (" + std::to_string(first.change.price) +

@@ -296,32 +296,75 @@ Advice tried(ChangeKind kind, int group, int won, double time, int price = 100) 
     a.drive.runs = 300;
     a.drive.won = won;
     a.drive.medianTime = time;
+    // A car that gathers speed: 40 ticks after the launch it is well faster than after 20.
+    a.drive.meanSpeedAt20 = 20;
+    a.drive.meanSpeedAt40 = 60;
+    return a;
+}
+
+TestDriveResult gathering(int won, double time) {
+    TestDriveResult now;
+    now.runs = 300;
+    now.won = won;
+    now.medianTime = time;
+    now.meanSpeedAt20 = 20;
+    now.meanSpeedAt40 = 60;
+    return now;
+}
+
+// A drive of a car that crawls: as fast 40 ticks after the launch as after 20.
+Advice crawled(Advice a, double pull) {
+    a.drive.meanSpeedAt40 = a.drive.meanSpeedAt20;
+    a.drive.meanPull = pull;
     return a;
 }
 
 // 30 of 300 wins now. 60 wins clears the noise of two drives (twice the spread, 0.058); 40 does
-// not; as many wins in 60 s against 65 s is a clearly shorter time (more than 2 % of it); only
-// the better of two gearboxes is named; the most wins first, then the time, then the price.
+// not; as many wins in 60 s against 65 s is a clearly shorter time (more than 2 % of it), worth
+// advising only when it costs nothing; only the better of two gearboxes is named; the most wins
+// first, then the time, then the price.
 TEST(BestAdvice, ClearlyBetterChangesOneForEachKindBestFirst) {
-    TestDriveResult now;
-    now.runs = 300;
-    now.won = 30;
-    now.medianTime = 65;
+    const TestDriveResult now = gathering(30, 65);
     const std::vector<Advice> all = {
         tried(ChangeKind::part, 5, 60, 64),        // gearbox: helps
         tried(ChangeKind::part, 5, 90, 63),        // a better gearbox, the one named
         tried(ChangeKind::part, 12, 40, 64.5),     // tyres: within the noise
-        tried(ChangeKind::machining, 11, 30, 60),  // the clutch: same wins, clearly faster
+        tried(ChangeKind::machining, 11, 30, 60),  // the clutch: same wins, clearly faster, paid
         tried(ChangeKind::machining, 4, 30, 64),   // the head: same wins, barely faster
         tried(ChangeKind::adjustment, 1, 60, 62, 0),
         tried(ChangeKind::adjustment, 2, 20, 66, 0),  // worse
+        tried(ChangeKind::adjustment, 3, 30, 60, 0),  // same wins, clearly faster, free
+        tried(ChangeKind::adjustment, 4, 30, 64, 0),  // same wins, barely faster
     };
     const std::vector<Advice> best = bestAdvice(all, now);
     ASSERT_EQ(best.size(), 3u);
     EXPECT_EQ(best[0].drive.won, 90);
     EXPECT_EQ(best[0].change.category, PartCategory::gearboxes);
     EXPECT_EQ(best[1].change.kind, ChangeKind::adjustment);  // 60 wins in 62 s
-    EXPECT_EQ(best[2].change.option, MachiningOption::kytkin);
+    EXPECT_EQ(best[1].change.setting, static_cast<Setting>(1));
+    EXPECT_EQ(best[2].change.kind, ChangeKind::adjustment);  // 30 wins in 60 s
+    EXPECT_EQ(best[2].change.setting, static_cast<Setting>(3));
+}
+
+// A car that gathers no speed wins 9 of 300 now (the opponent's jump starts), with a pull of
+// 0.68. What makes it gather speed comes first, paid or not, even without more wins; then the
+// free changes that raise the pull by more than a hundredth, the stronger first; a paid change
+// that only raises the pull or shortens the crawl's time is not advised.
+TEST(BestAdvice, ACrawlingCarIsToldWhatMakesItGatherSpeed) {
+    TestDriveResult now = crawled(tried(ChangeKind::part, 0, 9, 900), 0.68).drive;
+    const std::vector<Advice> all = {
+        tried(ChangeKind::part, 5, 9, 80, 800),                       // the gearbox: gathers speed
+        crawled(tried(ChangeKind::part, 3, 9, 700, 100), 0.91),       // a camshaft: pull, paid
+        crawled(tried(ChangeKind::part, 12, 9, 600, 1500), 0.68),     // tyres: a shorter crawl
+        crawled(tried(ChangeKind::adjustment, 1, 9, 900, 0), 0.80),   // a gauge: pull, free
+        crawled(tried(ChangeKind::adjustment, 2, 9, 900, 0), 0.87),   // another: more pull
+        crawled(tried(ChangeKind::adjustment, 3, 9, 900, 0), 0.685),  // within a hundredth
+    };
+    const std::vector<Advice> best = bestAdvice(all, now);
+    ASSERT_EQ(best.size(), 3u);
+    EXPECT_EQ(best[0].change.category, PartCategory::gearboxes);
+    EXPECT_EQ(best[1].change.setting, static_cast<Setting>(2));
+    EXPECT_EQ(best[2].change.setting, static_cast<Setting>(1));
 }
 
 TEST(BestAdvice, AtMostFiveAndWhateverLetsACarRaceWhenItCannot) {

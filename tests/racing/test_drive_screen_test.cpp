@@ -50,7 +50,7 @@ TEST_F(TestDriveScreenTest, WithoutACarItDoesNotOpen) {
 }
 
 // The first opening drives the car; the figures and the diagnosis follow when the drive is done,
-// and the career keeps them.
+// and the screen keeps them.
 TEST_F(TestDriveScreenTest, OpeningDrivesTheCarOffTheInterfacesThread) {
     TestDriveScreen screen(services);
     screen.show();
@@ -59,13 +59,13 @@ TEST_F(TestDriveScreenTest, OpeningDrivesTheCarOffTheInterfacesThread) {
     EXPECT_FALSE(button(&screen, "Aja")->isEnabled());
     ASSERT_TRUE(waitFor([&] { return !screen.busy(); }, 20000));
     EXPECT_TRUE(button(&screen, "Aja")->isEnabled());
-    const TestDriveResult& latest = state.testDrives.latest;
+    const TestDriveResult& latest = screen.memory().latest;
     EXPECT_EQ(latest.runs, kTestDriveRuns);
-    EXPECT_FALSE(state.testDrives.latestDiagnosis.empty());
+    EXPECT_FALSE(screen.memory().latestDiagnosis.empty());
     EXPECT_TRUE(text(&screen, "diagnoosi").startsWith("Auto ei kerää vauhtia"))
         << text(&screen, "diagnoosi").toStdString();
     EXPECT_NE(text(&screen, "vastus").indexOf("48 hv"), -1);
-    EXPECT_EQ(state.testDrives.previous.runs, 0);
+    EXPECT_EQ(screen.memory().previous.runs, 0);
 }
 
 // Opened again with nothing changed, the drive stands; after a change the next drive goes beside
@@ -75,13 +75,13 @@ TEST_F(TestDriveScreenTest, TheDriveBeforeAChangeStaysBesideTheOneAfter) {
     screen.show();
     ASSERT_TRUE(screen.open());
     ASSERT_TRUE(waitFor([&] { return !screen.busy(); }, 20000));
-    const std::vector<double> first = state.testDrives.latest.times;
+    const std::vector<double> first = screen.memory().latest.times;
 
     screen.hide();
     screen.show();
     ASSERT_TRUE(screen.open());
     EXPECT_FALSE(screen.busy());
-    EXPECT_EQ(state.testDrives.previous.runs, 0);
+    EXPECT_EQ(screen.memory().previous.runs, 0);
 
     state.car.parts.gearbox = "5-v";
     screen.hide();
@@ -89,19 +89,19 @@ TEST_F(TestDriveScreenTest, TheDriveBeforeAChangeStaysBesideTheOneAfter) {
     ASSERT_TRUE(screen.open());
     EXPECT_TRUE(screen.busy());
     ASSERT_TRUE(waitFor([&] { return !screen.busy(); }, 20000));
-    EXPECT_EQ(state.testDrives.previous.times, first);
-    EXPECT_NE(state.testDrives.latest.times, first);
-    EXPECT_GT(state.testDrives.latest.won, state.testDrives.previous.won);
+    EXPECT_EQ(screen.memory().previous.times, first);
+    EXPECT_NE(screen.memory().latest.times, first);
+    EXPECT_GT(screen.memory().latest.won, screen.memory().previous.won);
 }
 
-// Hidden before it is done, the drive is let go: nothing of it reaches the career.
+// Hidden before it is done, the drive is let go: nothing of it is kept.
 TEST_F(TestDriveScreenTest, ADriveLetGoChangesNothing) {
     TestDriveScreen screen(services);
     screen.show();
     ASSERT_TRUE(screen.open());
     screen.hide();
     ASSERT_TRUE(waitFor([&] { return !screen.busy(); }, 20000));
-    EXPECT_EQ(state.testDrives.latest.runs, 0);
+    EXPECT_EQ(screen.memory().latest.runs, 0);
 }
 
 // With no money only the settings are tried; the five-speed box on the car gathers speed once
@@ -169,13 +169,13 @@ TEST_F(TestDriveScreenTest, TheCarShopShowsEachCarsShareWon) {
     ASSERT_NE(uno, nullptr);
     EXPECT_TRUE(uno->isVisible());
     EXPECT_TRUE(uno->text().endsWith(" %")) << uno->text().toStdString();
-    const std::size_t known = state.testDrives.shop.shares.size();
+    const std::size_t known = shop.shares().shares.size();
     EXPECT_GT(known, 5u);
     shop.hide();
     shop.show();
     ASSERT_TRUE(shop.open());
     EXPECT_FALSE(shop.sharesBusy());
-    EXPECT_EQ(state.testDrives.shop.shares.size(), known);
+    EXPECT_EQ(shop.shares().shares.size(), known);
     state.league.nextDivisionRival.horsePower += 5;
     shop.hide();
     shop.show();

@@ -30,9 +30,8 @@ std::string wholeState(const GameState& s) {
         << s.adjustments.nitrousChecked << '|' << s.adjustments.rearTyrePressure
         << s.adjustments.frontTyrePressure << s.adjustments.ignitionTiming << '|'
         << s.partsShop.selection << s.partsShop.price << '|' << s.automaticInstall << '|'
-        << s.headersFitted << '|' << s.testDrives.latest.runs << '|'
-        << s.testDrives.shop.shares.size() << '|' << s.league.divisionRacesLeft << '|'
-        << s.calendar.year << s.calendar.month << s.calendar.week << '|' << s.sabotagePending;
+        << s.headersFitted << '|' << s.league.divisionRacesLeft << '|' << s.calendar.year
+        << s.calendar.month << s.calendar.week << '|' << s.sabotagePending;
     for (const std::string& part : s.partsStore)
         out << part << ';';
     return out.str();
