@@ -519,15 +519,14 @@ std::vector<Advice> bestAdvice(const std::vector<Advice>& tried, const TestDrive
         const TestDriveResult& d = advice.drive;
         if (clearlyMoreWins(d, now))
             return true;
-        // Speed gathered is worth its price: the slower opponents of the division it will beat.
-        if (crawling && gathersSpeed(d))
+        // Speed gathered is worth its price: the slower opponents of the division it will beat;
+        // so is a stronger pull, a step on the way to it.
+        if (crawling && (gathersSpeed(d) || d.meanPull > now.meanPull * kClearPull))
             return true;
-        // A shorter time or a stronger pull with no more wins is worth only what costs nothing:
-        // a player who spends on it is left without money for what would win.
+        // A shorter time with no more wins is worth only what costs nothing: a player who spends
+        // on it is left without money for what would win.
         if (advice.change.price > 0)
             return false;
-        if (crawling && d.meanPull > now.meanPull * kClearPull)
-            return true;
         return clearlyBetter(d, now);
     };
     std::map<std::tuple<int, int, int>, const Advice*> bestOfGroup;

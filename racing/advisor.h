@@ -87,8 +87,8 @@ Advice evaluateChange(const GameState& start, const TuningChange& change,
 
 // The best changes, at most `count`, one for each part category, machining job or setting: those
 // that clearly win more often than `now` (by more than two drives differ by chance), and of a car
-// that gathers no speed those that make it gather speed; besides them the free ones (settings)
-// that clearly shorten the median time, or raise a crawling car's pull. The most wins first (for
+// that gathers no speed those that make it gather speed or raise its pull by a hundredth; besides
+// them the free ones (settings) that clearly shorten the median time. The most wins first (for
 // a crawling car: speed gathered, then the pull), then the shorter time, then the lower price.
 // When the car cannot race now, every change that lets it race helps.
 std::vector<Advice> bestAdvice(const std::vector<Advice>& tried, const TestDriveResult& now,

@@ -101,6 +101,13 @@ QString gainText(const TestDriveResult& after, const TestDriveResult& now) {
     const int points = static_cast<int>(std::lround((after.shareWon() - now.shareWon()) * 100));
     if (points != 0)
         return QString("%1%2 %").arg(points > 0 ? "+" : "").arg(points);
+    // A crawl's time says little: what counts is whether the car gathers speed, or how near it.
+    if (!gathersSpeed(now)) {
+        if (gathersSpeed(after))
+            return "vauhtiin";
+        if (after.meanPull > now.meanPull)
+            return QString("veto +%1").arg(decimalText(after.meanPull - now.meanPull, 2));
+    }
     return QString("-%1 s").arg(decimalText(now.medianTime - after.medianTime, 1));
 }
 

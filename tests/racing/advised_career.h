@@ -42,13 +42,15 @@ inline GameState newAdvisedCareer(int difficulty, std::uint64_t seed, const Game
     state.sound.music = false;
     SeededRandom random(seed);
     SilentSound sound;
+    SilentDialogs dialogs;
     LoadingSequence seq;
     NewCareerChoices choices;
     choices.name = "Uusi";
     choices.difficulty = difficulty;
     choices.startYear = 1980;
     startNewCareer(seq, sound, state.sound);
-    while (!loadingTick(seq, state, choices, state.sound, random, sound, folder).finished) {
+    while (
+        !loadingTick(seq, state, choices, state.sound, random, sound, folder, dialogs).finished) {
     }
     return state;
 }

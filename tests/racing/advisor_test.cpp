@@ -348,23 +348,24 @@ TEST(BestAdvice, ClearlyBetterChangesOneForEachKindBestFirst) {
 
 // A car that gathers no speed wins 9 of 300 now (the opponent's jump starts), with a pull of
 // 0.68. What makes it gather speed comes first, paid or not, even without more wins; then the
-// free changes that raise the pull by more than a hundredth, the stronger first; a paid change
-// that only raises the pull or shortens the crawl's time is not advised.
+// changes that raise the pull by more than a hundredth, the stronger first; a paid change that
+// only shortens the crawl's time is not advised.
 TEST(BestAdvice, ACrawlingCarIsToldWhatMakesItGatherSpeed) {
     TestDriveResult now = crawled(tried(ChangeKind::part, 0, 9, 900), 0.68).drive;
     const std::vector<Advice> all = {
         tried(ChangeKind::part, 5, 9, 80, 800),                       // the gearbox: gathers speed
-        crawled(tried(ChangeKind::part, 3, 9, 700, 100), 0.91),       // a camshaft: pull, paid
+        crawled(tried(ChangeKind::part, 3, 9, 700, 100), 0.91),       // a camshaft: more pull, paid
         crawled(tried(ChangeKind::part, 12, 9, 600, 1500), 0.68),     // tyres: a shorter crawl
         crawled(tried(ChangeKind::adjustment, 1, 9, 900, 0), 0.80),   // a gauge: pull, free
         crawled(tried(ChangeKind::adjustment, 2, 9, 900, 0), 0.87),   // another: more pull
         crawled(tried(ChangeKind::adjustment, 3, 9, 900, 0), 0.685),  // within a hundredth
     };
     const std::vector<Advice> best = bestAdvice(all, now);
-    ASSERT_EQ(best.size(), 3u);
+    ASSERT_EQ(best.size(), 4u);
     EXPECT_EQ(best[0].change.category, PartCategory::gearboxes);
-    EXPECT_EQ(best[1].change.setting, static_cast<Setting>(2));
-    EXPECT_EQ(best[2].change.setting, static_cast<Setting>(1));
+    EXPECT_EQ(best[1].change.category, PartCategory::camshafts);
+    EXPECT_EQ(best[2].change.setting, static_cast<Setting>(2));
+    EXPECT_EQ(best[3].change.setting, static_cast<Setting>(1));
 }
 
 TEST(BestAdvice, AtMostFiveAndWhateverLetsACarRaceWhenItCannot) {
