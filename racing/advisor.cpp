@@ -519,6 +519,9 @@ std::vector<Advice> bestAdvice(const std::vector<Advice>& tried, const TestDrive
         const TestDriveResult& d = advice.drive;
         if (clearlyMoreWins(d, now))
             return true;
+        // Nothing that clearly loses races helps, however it pulls.
+        if (clearlyMoreWins(now, d))
+            return false;
         // Speed gathered is worth its price: the slower opponents of the division it will beat;
         // so is a stronger pull, a step on the way to it.
         if (crawling && (gathersSpeed(d) || d.meanPull > now.meanPull * kClearPull))

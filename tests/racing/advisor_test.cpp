@@ -349,16 +349,19 @@ TEST(BestAdvice, ClearlyBetterChangesOneForEachKindBestFirst) {
 // A car that gathers no speed wins 9 of 300 now (the opponent's jump starts), with a pull of
 // 0.68. What makes it gather speed comes first, paid or not, even without more wins; then the
 // changes that raise the pull by more than a hundredth, the stronger first; a paid change that
-// only shortens the crawl's time is not advised.
+// only shortens the crawl's time is not advised, nor one that pulls harder but clearly loses
+// more (no wins of 300 against 9: more than twice the spread, 0.020, apart).
 TEST(BestAdvice, ACrawlingCarIsToldWhatMakesItGatherSpeed) {
     TestDriveResult now = crawled(tried(ChangeKind::part, 0, 9, 900), 0.68).drive;
     const std::vector<Advice> all = {
-        tried(ChangeKind::part, 5, 9, 80, 800),                       // the gearbox: gathers speed
-        crawled(tried(ChangeKind::part, 3, 9, 700, 100), 0.91),       // a camshaft: more pull, paid
-        crawled(tried(ChangeKind::part, 12, 9, 600, 1500), 0.68),     // tyres: a shorter crawl
-        crawled(tried(ChangeKind::adjustment, 1, 9, 900, 0), 0.80),   // a gauge: pull, free
-        crawled(tried(ChangeKind::adjustment, 2, 9, 900, 0), 0.87),   // another: more pull
-        crawled(tried(ChangeKind::adjustment, 3, 9, 900, 0), 0.685),  // within a hundredth
+        tried(ChangeKind::part, 5, 9, 80, 800),                      // the gearbox: gathers speed
+        crawled(tried(ChangeKind::part, 3, 9, 700, 100), 0.91),      // a camshaft: more pull, paid
+        crawled(tried(ChangeKind::part, 12, 9, 600, 1500), 0.68),    // tyres: a shorter crawl
+        crawled(tried(ChangeKind::adjustment, 1, 9, 900, 0), 0.80),  // a gauge: pull, free
+        crawled(tried(ChangeKind::adjustment, 2, 9, 900, 0), 0.87),  // another: more pull
+        crawled(tried(ChangeKind::adjustment, 3, 9, 900, 0), 0.685),
+        crawled(tried(ChangeKind::adjustment, 4, 0, 900, 0),
+                0.95),  // pulls, loses every race  // within a hundredth
     };
     const std::vector<Advice> best = bestAdvice(all, now);
     ASSERT_EQ(best.size(), 4u);
