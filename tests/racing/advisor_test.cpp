@@ -354,14 +354,13 @@ TEST(BestAdvice, ClearlyBetterChangesOneForEachKindBestFirst) {
 TEST(BestAdvice, ACrawlingCarIsToldWhatMakesItGatherSpeed) {
     TestDriveResult now = crawled(tried(ChangeKind::part, 0, 9, 900), 0.68).drive;
     const std::vector<Advice> all = {
-        tried(ChangeKind::part, 5, 9, 80, 800),                      // the gearbox: gathers speed
-        crawled(tried(ChangeKind::part, 3, 9, 700, 100), 0.91),      // a camshaft: more pull, paid
-        crawled(tried(ChangeKind::part, 12, 9, 600, 1500), 0.68),    // tyres: a shorter crawl
-        crawled(tried(ChangeKind::adjustment, 1, 9, 900, 0), 0.80),  // a gauge: pull, free
-        crawled(tried(ChangeKind::adjustment, 2, 9, 900, 0), 0.87),  // another: more pull
-        crawled(tried(ChangeKind::adjustment, 3, 9, 900, 0), 0.685),
-        crawled(tried(ChangeKind::adjustment, 4, 0, 900, 0),
-                0.95),  // pulls, loses every race  // within a hundredth
+        tried(ChangeKind::part, 5, 9, 80, 800),                       // the gearbox: gathers speed
+        crawled(tried(ChangeKind::part, 3, 9, 700, 100), 0.91),       // a camshaft: more pull, paid
+        crawled(tried(ChangeKind::part, 12, 9, 600, 1500), 0.68),     // tyres: a shorter crawl
+        crawled(tried(ChangeKind::adjustment, 1, 9, 900, 0), 0.80),   // a gauge: pull, free
+        crawled(tried(ChangeKind::adjustment, 2, 9, 900, 0), 0.87),   // another: more pull
+        crawled(tried(ChangeKind::adjustment, 3, 9, 900, 0), 0.685),  // within a hundredth
+        crawled(tried(ChangeKind::adjustment, 4, 0, 900, 0), 0.95),   // pulls, loses every race
     };
     const std::vector<Advice> best = bestAdvice(all, now);
     ASSERT_EQ(best.size(), 4u);
