@@ -17,6 +17,7 @@
 #include "persistence/saved_games_screen.h"
 #include "persistence/top_ten_screen.h"
 #include "racing/long_race_screen.h"
+#include "racing/run_history_screen.h"
 #include "racing/strip_screen.h"
 #include "tuning/adjustments_screen.h"
 #include "tuning/machining_screen.h"
@@ -73,6 +74,8 @@ std::span<const ScreenRow> screenTable() {
         // The end of a completed career stays over the shut hub, beside the hall of fame.
         ScreenRow{ScreenId::ending, "Loppu", ScreenKind::window,
                   QRect(QPoint(350, 1100), EndScreen::kTwips), make<EndScreen>},
+        ScreenRow{ScreenId::runHistory, "ajohistoria", ScreenKind::full, kFull,
+                  make<RunHistoryScreen>},
     };
     return rows;
 }

@@ -26,6 +26,7 @@ enum class ScreenId {
     worldMap,     // Maailma
     savedGames,   // Asetukset
     loanShark,    // Kiskuri, over the hub
+    runHistory,   // ajohistoria
     topTen,       // topten
     ending,       // Loppu, the end of a completed career
 };

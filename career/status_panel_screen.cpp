@@ -121,6 +121,15 @@ StatusPanel::StatusPanel(const ui::Services& services, QWidget* parent)
 
     buildGarage();
 
+    // The car's quarter-mile runs with their time slips, at the head of the garage's buttons.
+    auto* historia = place(new QPushButton("Ajohistoria"), QRect(3800, 5240, 2000, 460), 10);
+    historia->setObjectName("historia");
+    historia->setToolTip("Auton varttimailin ajot aikakortteineen ja kaavio");
+    connect(historia, &QPushButton::clicked, this, [this] {
+        playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
+        s_.navigator.show(ScreenId::runHistory);
+    });
+
     auto* sulje = place(new QPushButton("Sulje"), QRect(3800, 7100, 2000, 500), 11);
     sulje->setObjectName("Command8");
     connect(sulje, &QPushButton::clicked, this, [this] {

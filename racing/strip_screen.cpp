@@ -8,10 +8,12 @@
 #include <optional>
 
 #include "competitions/race_close.h"
+#include "history/run_history.h"
 #include "racing/race_entry.h"
 #include "racing/strip_race.h"
 #include "racing/strip_result_screen.h"
 #include "racing/strip_scene_screen.h"
+#include "racing/time_slip_screen.h"
 
 namespace vimmari {
 
@@ -20,6 +22,11 @@ namespace {
 constexpr QRect kAbortTwips(9000, 7800, 2200, 600);
 constexpr QRect kDiceTwips(10200, 600, 900, 1350);
 constexpr QRect kResultTwips(QPoint(3000, 1500), StripResultScreen::kTwips);
+// The time slip, beside the result panel on its left.
+constexpr QRect kSlipTwips(150, 900, 2750, 7700);
+
+inline constexpr std::string_view kHistoryWriteFailedMessage =
+    "Ajoa ei saatu tallennettua ajohistoriaan.";
 
 // The most ticks one timeout catches up; a longer stall (a window dragged) is let go rather than
 // run at once.
@@ -73,6 +80,14 @@ StripScreen::StripScreen(const ui::Services& services, QWidget* parent)
     connect(tulos_, &StripResultScreen::closeClicked, this, &StripScreen::closeResult);
     tulos_->closeButton()->installEventFilter(this);
 
+    lappu_ = place(new TimeSlipCard, kSlipTwips);
+    lappu_->setObjectName("Aikakorttilappu");
+    lappu_->hide();
+    connect(tulos_, &StripResultScreen::slipToggled, this, [this](bool shown) {
+        lappu_->setVisible(shown);
+        lappu_->raise();
+    });
+
     timer2_.setObjectName("Timer2");
     timer1_.setObjectName("Timer1");
     for (QTimer* t : {&timer2_, &timer1_}) {
@@ -98,6 +113,11 @@ bool StripScreen::open() {
         if (entry != EntryOutcome::started) {
             return false;
         }
+    }
+    // A race that has not begun its lights (the entry's, or a knockout heat's) starts its record.
+    if (s_.state.strip.lightTicks == 0 && !s_.state.strip.runRunning) {
+        run_ = runStart(s_.state);
+        runToStore_ = false;
     }
     appear();
     follow();
@@ -213,6 +233,9 @@ void StripScreen::follow() {
     keskeyta_->setVisible(strip.abortShown && !strip.resultShown);
     nopat_->setVisible(s_.state.accessories.fuzzyDice);
     if (strip.resultShown && !tulos_->isVisible()) {
+        completeRun(run_, s_.state);
+        runToStore_ = true;
+        lappu_->showRun(run_);
         tulos_->showResult();
         tulos_->show();
         tulos_->raise();
@@ -263,6 +286,7 @@ void StripScreen::closeResult() {
     timer1_.stop();
     timer2_.stop();
     tulos_->hide();
+    lappu_->hide();
     std::optional<ScreenId> shown;
     const ScreenId next = closeRaceResult(s_.state, s_.random, s_.sound, s_.dialogs, s_.folder,
                                           [this, &shown](ScreenId id) {
@@ -277,6 +301,25 @@ void StripScreen::closeResult() {
         const std::string article = std::move(s_.state.strip.pressArticle);
         s_.state.strip.pressArticle.clear();
         s_.navigator.news(article);
+    }
+    if (runToStore_) {
+        runToStore_ = false;
+        QTimer::singleShot(0, this, [this, run = run_] { storeRun(run); });
+    }
+}
+
+void StripScreen::storeRun(const RunRecord& run) {
+    if (!history_) {
+        history_ = std::make_unique<history::RunHistory>(
+            s_.folder.game(std::string(history::kHistoryFile)));
+    }
+    const bool stored = history_->append(run);
+    if (!history_->keptAside().empty() && !damageTold_) {
+        damageTold_ = true;
+        s_.dialogs.message(history::keptAsideMessage(history_->keptAside()));
+    }
+    if (!stored) {
+        s_.dialogs.message(kHistoryWriteFailedMessage);
     }
 }
 

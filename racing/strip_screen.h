@@ -8,18 +8,28 @@
 
 #include <memory>
 
+// The code generator needs none of the rules, whose Finnish names it cannot read.
+#ifndef Q_MOC_RUN
+#include "competitions/run_record.h"
+#endif
 #include "ui/picture_widgets.h"
 #include "ui/screen.h"
 #include "ui/services.h"
+
+namespace history {
+class RunHistory;
+}
 
 namespace vimmari {
 
 class StripResultScreen;
 class StripScene;
+class TimeSlipCard;
 
 // The quarter-mile strip: the race seen from above with its light and gauge board, driven by the
 // light-sequence timer and the run timer, the player's keys on the road, the abort button, the
-// fuzzy dice and the result panel.
+// fuzzy dice and the result panel with the run's time slip. Every run goes into the run history
+// once its result is closed.
 class StripScreen : public ui::Screen {
     Q_OBJECT
 
@@ -40,6 +50,7 @@ public:
     QTimer* lightTimer() { return &timer2_; }
     QTimer* runTimer() { return &timer1_; }
     StripResultScreen* result() const { return tulos_; }
+    TimeSlipCard* slip() const { return lappu_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,6 +77,8 @@ private:
     // The strip comes to the front with the road focused and the lights waiting.
     void appear();
     void closeResult();
+    // The closed run is written into the history, after the close and off the race's ticks.
+    void storeRun(const RunRecord& run);
 
     ui::Services s_;
     std::unique_ptr<StripScene> scene_;
@@ -73,6 +86,11 @@ private:
     QPushButton* keskeyta_;
     ui::PictureBox* nopat_;
     StripResultScreen* tulos_;
+    TimeSlipCard* lappu_;
+    RunRecord run_;            // the race on the strip: its start, then its slip and result
+    bool runToStore_ = false;  // its result has shown; the close will store it
+    std::unique_ptr<history::RunHistory> history_;
+    bool damageTold_ = false;
     QTimer timer1_;
     QTimer timer2_;
     Pace pace1_;

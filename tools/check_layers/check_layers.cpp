@@ -101,6 +101,17 @@ std::optional<std::string> breach(const std::string& folder, bool screen, bool q
         }
         return std::nullopt;
     }
+    if (folder == "history") {
+        if (!quoted) {
+            return isAudioLibraryHeader(header)
+                       ? std::optional<std::string>("the run history uses the audio library")
+                       : std::nullopt;
+        }
+        if (target == folder || (ruleRank(target) && !targetScreen)) {
+            return std::nullopt;
+        }
+        return "history/ includes only base/, state/ and the rules";
+    }
     if (folder == "ui" || folder == "audio") {
         if (!quoted) {
             return folder == "audio" && isToolkitHeader(header)
@@ -126,7 +137,7 @@ std::vector<Breach> check(const fs::path& root) {
     std::vector<fs::path> files;
     for (const std::string_view folder :
          {"base", "state", "cars", "tuning", "economy", "racing", "competitions", "persistence",
-          "career", "ui", "audio", "app"}) {
+          "career", "ui", "audio", "history", "app"}) {
         const fs::path dir = root / folder;
         if (!fs::is_directory(dir)) {
             continue;
