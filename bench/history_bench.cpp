@@ -21,38 +21,13 @@
 #include "state/game_state.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
+#include "silent_seams.h"
 
 namespace {
 
-class SilentSound final : public vimmari::Sound {
-public:
-    void initialise() override {}
-    void loadSample(vimmari::SoundPlayer, int, std::string_view) override {}
-    void playSample(vimmari::SoundPlayer, int, bool) override {}
-    void stopSample(vimmari::SoundPlayer, int) override {}
-    void freeSample(vimmari::SoundPlayer, int) override {}
-    void setFrequency(vimmari::SoundPlayer, int, int) override {}
-    void loadModule(std::string_view) override {}
-    void playModule() override {}
-    void stopModule() override {}
-    void freeModule() override {}
-    void shutdown() override {}
-};
-
-class SilentDialogs final : public vimmari::Dialogs {
-public:
-    void message(std::string_view) override {}
-    vimmari::Answer ask(std::string_view, std::string_view) override { return vimmari::Answer::No; }
-};
-
-class StayingNavigator final : public ui::Navigator {
-public:
-    bool show(vimmari::ScreenId) override { return true; }
-    void close(vimmari::ScreenId) override {}
-    void news(const std::string&) override {}
-    void changed() override {}
-    void quit() override {}
-};
+using bench::SilentDialogs;
+using bench::SilentSound;
+using bench::StayingNavigator;
 
 constexpr int kRuns = 1000;
 

@@ -226,7 +226,9 @@ RunHistoryScreen::RunHistoryScreen(const ui::Services& services, QWidget* parent
     ajot_->horizontalHeader()->setHighlightSections(false);
     ajot_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ajot_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The columns are fitted to the viewport once it has its new size.
     ajot_->installEventFilter(this);
+    ajot_->viewport()->installEventFilter(this);
     ajot_->setToolTip("Napsauta otsikkoa lajitellaksesi, esimerkiksi 1/4 s nopeimmasta alkaen");
     ajot_->sortByColumn(RunTableModel::number, Qt::DescendingOrder);
     connect(ajot_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -367,8 +369,8 @@ void RunHistoryScreen::load() {
 }
 
 bool RunHistoryScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ajot_ &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+    if ((watched == ajot_->viewport() && event->type() == QEvent::Resize) ||
+        (watched == ajot_ && event->type() == QEvent::FontChange)) {
         fitColumns();
     }
     return ui::Screen::eventFilter(watched, event);

@@ -502,6 +502,7 @@ TEST_F(StripScreenTest, EveryRunIsStoredOnceItsResultIsClosed) {
     key(Qt::Key_Space);
     ASSERT_GT(runToResult(), 0);
     const TimeSlip slip = timeSlip(state.strip);
+    const double official = state.strip.quarterMileTime;  // the panel's, before the close clears it
     EXPECT_TRUE(store.runs("Kaahari", car).empty());
     scripted([&] { tulos()->closeButton()->click(); });
     EXPECT_TRUE(store.runs("Kaahari", car).empty()) << "written before the close had finished";
@@ -524,7 +525,7 @@ TEST_F(StripScreenTest, EveryRunIsStoredOnceItsResultIsClosed) {
         EXPECT_DOUBLE_EQ(run.slip.player.marks[m].seconds, slip.player.marks[m].seconds) << m;
         EXPECT_EQ(run.slip.player.marks[m].kmh, slip.player.marks[m].kmh) << m;
     }
-    EXPECT_DOUBLE_EQ(run.slip.player.marks[kQuarterMile].seconds, state.strip.recordTime);
+    EXPECT_DOUBLE_EQ(run.slip.player.marks[kQuarterMile].seconds, official);
 
     // A false start, then an aborted run.
     state.fuelLevel = 0;
