@@ -127,6 +127,10 @@ void Shell::quit() {
     emit quitConfirmed();
 }
 
+void Shell::startIntro() {
+    emit introAsked();
+}
+
 void Shell::onModuleStopped() {
     screen<NewGameScreen>(ScreenId::newGame)->onModuleStopped();
 }

@@ -33,6 +33,7 @@ public:
     void news(const std::string& article) override;
     void changed() override;
     void quit() override;
+    void startIntro() override;
 
     // The screen with the id, built now if it was not yet.
     ui::Screen* screen(ScreenId id);
@@ -51,6 +52,8 @@ signals:
     void titleChanged(const QString& title);
     // The player confirmed quitting from the hub; the audio is already shut down.
     void quitConfirmed();
+    // The player asked for the intro again.
+    void introAsked();
 
 private:
     static std::size_t index(ScreenId id) { return static_cast<std::size_t>(id); }

@@ -62,6 +62,36 @@ BENCHMARK(BM_ProgramStartAgainstABareQtWindow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 
+// The intro and the credits to their first frame, against the bare window in the same way: the
+// same budget as the game's start.
+void companionStart(benchmark::State& st, const char* program) {
+    double own = 0;
+    double bare = 0;
+    for (auto _ : st) {
+        const double g = runToEnd(program, {"--startup-time", "--window"});
+        const double b = runToEnd(VIMMARI_BARE_WINDOW, {});
+        own += g;
+        bare += b;
+        st.SetIterationTime(g);
+    }
+    st.counters["bare_window_ms"] = bare * 1000 / static_cast<double>(st.iterations());
+    st.counters["ratio"] = own / bare;
+}
+void BM_IntroStartAgainstABareQtWindow(benchmark::State& st) {
+    companionStart(st, VIMMARI_INTRO);
+}
+void BM_CreditsStartAgainstABareQtWindow(benchmark::State& st) {
+    companionStart(st, VIMMARI_CREDITS);
+}
+BENCHMARK(BM_IntroStartAgainstABareQtWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(BM_CreditsStartAgainstABareQtWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
 void BM_LoadingSequence(benchmark::State& st) {
     QTemporaryDir gameFolder;
     const vimmari::GameFolder folder(VIMMARI_ASSET_DIR, gameFolder.path().toStdString());

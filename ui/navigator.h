@@ -31,6 +31,9 @@ public:
 
     // The player confirmed quitting and the audio is shut down: the program ends without saving.
     virtual void quit() = 0;
+
+    // The intro is to be shown again: the intro program starts beside the game, which goes on.
+    virtual void startIntro() = 0;
 };
 
 }  // namespace ui
