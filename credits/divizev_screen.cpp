@@ -22,8 +22,8 @@ QString qs(std::string_view text) {
 
 }  // namespace
 
-DivizevScreen::DivizevScreen(const QPixmap& background, QRect area, double speed,
-                             bool fullScreen, QWidget* parent)
+DivizevScreen::DivizevScreen(const QPixmap& background, QRect area, double speed, bool fullScreen,
+                             QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
       background_(background),
       area_(area),
@@ -71,8 +71,8 @@ DivizevScreen::~DivizevScreen() {
 }
 
 int DivizevScreen::px(int twips) const {
-    return static_cast<int>(std::lround(static_cast<double>(twips) * area_.height() /
-                                        credits::kScreenHeight));
+    return static_cast<int>(
+        std::lround(static_cast<double>(twips) * area_.height() / credits::kScreenHeight));
 }
 
 void DivizevScreen::start() {

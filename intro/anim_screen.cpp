@@ -120,8 +120,24 @@ AnimScreen::~AnimScreen() {
 }
 
 void AnimScreen::start() {
-    show_.startMusic(sound_);
+    musicWaiting_ = true;
     follow();
+    // A screen that is not painted soon (out of sight) still gets its tune.
+    QTimer::singleShot(250, this, &AnimScreen::startMusic);
+}
+
+void AnimScreen::startMusic() {
+    if (musicWaiting_ && !show_.keyPressed()) {
+        musicWaiting_ = false;
+        show_.startMusic(sound_);
+    }
+}
+
+void AnimScreen::paintEvent(QPaintEvent* event) {
+    ui::Panel::paintEvent(event);
+    if (musicWaiting_) {
+        QMetaObject::invokeMethod(this, &AnimScreen::startMusic, Qt::QueuedConnection);
+    }
 }
 
 void AnimScreen::musicEnded() {
@@ -140,8 +156,7 @@ bool AnimScreen::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void AnimScreen::showPicture(ui::PictureBox* box, const std::string& relative,
-                             std::string& shown) {
+void AnimScreen::showPicture(ui::PictureBox* box, const std::string& relative, std::string& shown) {
     if (relative == shown) {
         return;
     }

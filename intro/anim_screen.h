@@ -31,7 +31,8 @@ public:
                QWidget* parent = nullptr);
     ~AnimScreen() override;
 
-    // The screen is loaded: the tune starts and the slide clock runs.
+    // The screen is loaded: the slide clock runs, and the tune starts once the first frame is
+    // up (loading the sound system takes longer than the whole start of the program).
     void start();
     // The tune came to its end.
     void musicEnded();
@@ -46,12 +47,14 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The pictures, the caption and the timers follow the show.
     void follow();
     void followClock(const intro::Clock& clock, QTimer& timer, int& seen);
     void showPicture(ui::PictureBox* box, const std::string& relative, std::string& shown);
+    void startMusic();
 
     ui::Pictures& pictures_;
     Sound& sound_;
@@ -76,6 +79,7 @@ private:
     int fadeStarts_ = 0;
     int startStarts_ = 0;
     bool gameAsked_ = false;
+    bool musicWaiting_ = false;
 };
 
 }  // namespace vimmari

@@ -39,15 +39,15 @@ const std::array<Slide, 33> kSlides{{
 }};
 
 const std::array<std::string_view, 43> kSecondPassNames{
-    "    BMW",         "    Opel",          "  Mercedes Benz", "   Nissan",      "   Peugeot",
-    "   Chevrolet",    "    Lada",          "   Ferrari",      "    Audi",       "   VolksWagen",
-    "   Lamborghini",  "   MacLaren",       "   Talbot",       "   Mitsubishi",  "   Toyota",
-    "   Volvo",        "   Renault",        "    Ford",        "    Seat",       "   Mazda",
-    "   Dodge",        "   Porche",         "   Honda",        "   Koni",        "  Motorsport",
-    "  General Motors", "   Nismo",         "    RUF",         "   Garret",      "   Dellorto",
-    "   Simons",       "   Funnycars",      "   TopFuels",     "   Burnout",     "  Varttimaili",
-    "   Cupkisat",     "   Tuning",         "   Historic",     "    NOS",        "   Sports",
-    "   Racing",       "    GTI",           "   Getrac"};
+    "    BMW",          "    Opel",     "  Mercedes Benz", "   Nissan",     "   Peugeot",
+    "   Chevrolet",     "    Lada",     "   Ferrari",      "    Audi",      "   VolksWagen",
+    "   Lamborghini",   "   MacLaren",  "   Talbot",       "   Mitsubishi", "   Toyota",
+    "   Volvo",         "   Renault",   "    Ford",        "    Seat",      "   Mazda",
+    "   Dodge",         "   Porche",    "   Honda",        "   Koni",       "  Motorsport",
+    "  General Motors", "   Nismo",     "    RUF",         "   Garret",     "   Dellorto",
+    "   Simons",        "   Funnycars", "   TopFuels",     "   Burnout",    "  Varttimaili",
+    "   Cupkisat",      "   Tuning",    "   Historic",     "    NOS",       "   Sports",
+    "   Racing",        "    GTI",      "   Getrac"};
 
 namespace {
 
@@ -67,6 +67,7 @@ Slideshow::Slideshow() {
 }
 
 void Slideshow::startMusic(Sound& sound) {
+    musicStarted_ = true;
     sound.initialise();
     sound.freeModule();
     sound.loadModule(kMusic);
@@ -200,8 +201,11 @@ void Slideshow::key(Sound& sound) {
     caption_ = kKeyCaption;
     // The caption is shown whole, wherever its fade stood.
     fade_.stopAt(kCaptionColour);
-    sound.stopModule();
-    sound.shutdown();
+    // A tune never started needs no stopping (nor its sound system loaded to be stopped).
+    if (musicStarted_) {
+        sound.stopModule();
+        sound.shutdown();
+    }
     startTimer_.start(kStartDelay);
 }
 

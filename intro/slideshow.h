@@ -43,8 +43,8 @@ struct Place {
 };
 inline constexpr Place kFirstCaptionPlace{250, 300};
 inline constexpr Place kCaptionPlace{250, 20};
-inline constexpr std::array<Place, 4> kCorners{
-    Place{1200, 850}, Place{8760, 850}, Place{8760, 6100}, Place{1200, 6100}};
+inline constexpr std::array<Place, 4> kCorners{Place{1200, 850}, Place{8760, 850},
+                                               Place{8760, 6100}, Place{1200, 6100}};
 
 // The clocks, in milliseconds.
 inline constexpr int kFirstSlideInterval = 2000;
@@ -147,6 +147,7 @@ private:
     bool tickWaiting_ = false;
     bool keyPressed_ = false;
     bool startGame_ = false;
+    bool musicStarted_ = false;
 };
 
 }  // namespace vimmari::intro

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption speedOption(
         "speed", "Kello N kertaa nopeammin (testeihin; 1 on lopputekstien oma tahti).", "N");
     const QCommandLineOption startupOption(
-        "startup-time", "Kehittäjille: tulosta aika käynnistyksestä ensimmäiseen kuvaan ja lopeta.");
+        "startup-time",
+        "Kehittäjille: tulosta aika käynnistyksestä ensimmäiseen kuvaan ja lopeta.");
     parser.addOptions({windowOption, speedOption, startupOption});
     parser.process(app);
 
@@ -52,9 +53,10 @@ int main(int argc, char** argv) {
     ui::Pictures pictures(folder);
     const bool windowed = parser.isSet(windowOption);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect area = windowed ? QRect(QPoint(0, 0), QSize(1024, 768)).translated(
-                                      screen.center() - QPoint(512, 384))
-                                : screen;
+    const QRect area =
+        windowed
+            ? QRect(QPoint(0, 0), QSize(1024, 768)).translated(screen.center() - QPoint(512, 384))
+            : screen;
     vimmari::DivizevScreen credits(pictures.get(vimmari::credits::kBackground), area, speed,
                                    !windowed);
     QObject::connect(&credits, &vimmari::DivizevScreen::ended, &app,

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption traceOption(
         "trace", "Kehittäjille: tulosta jokainen dia kuvineen ja teksteineen.");
     const QCommandLineOption startupOption(
-        "startup-time", "Kehittäjille: tulosta aika käynnistyksestä ensimmäiseen kuvaan ja lopeta.");
+        "startup-time",
+        "Kehittäjille: tulosta aika käynnistyksestä ensimmäiseen kuvaan ja lopeta.");
     parser.addOptions(
         {windowOption, speedOption, folderOption, replayOption, traceOption, startupOption});
     parser.process(app);
@@ -68,18 +69,19 @@ int main(int argc, char** argv) {
     ui::MainWindow window(nullptr, ui::MainWindow::Keys::none);
     window.setWindowTitle("Vidadu");
     vimmari::AnimScreen* anim = nullptr;
-    vimmari::DeferredSound sound(vimmari::soundModuleBeside(ui::programFolder()), folder, [&app,
-                                                                                           &anim] {
-        // The tune's end is told from the music thread; the show hears of it on its own.
-        QMetaObject::invokeMethod(
-            &app,
-            [&anim] {
-                if (anim != nullptr) {
-                    anim->musicEnded();
-                }
-            },
-            Qt::QueuedConnection);
-    });
+    vimmari::DeferredSound sound(vimmari::soundModuleBeside(ui::programFolder()), folder,
+                                 [&app, &anim] {
+                                     // The tune's end is told from the music thread; the show hears
+                                     // of it on its own.
+                                     QMetaObject::invokeMethod(
+                                         &app,
+                                         [&anim] {
+                                             if (anim != nullptr) {
+                                                 anim->musicEnded();
+                                             }
+                                         },
+                                         Qt::QueuedConnection);
+                                 });
     anim = new vimmari::AnimScreen(pictures, sound, random, speed, window.surface());
     window.surface()->place(anim, QRect(QPoint(0, 0), ui::kSurfaceTwips));
 

@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     if (parser.isSet(folderOption)) {
         // The folder's own bytes, as the shell gave them: a name that is not valid UTF-8 would
         // come back from the parser's text as a different folder.
-        const std::string given = ui::optionBytes(argc, argv, "--game-folder").value_or(std::string());
+        const std::string given =
+            ui::optionBytes(argc, argv, "--game-folder").value_or(std::string());
         std::error_code error;
         if (given.empty()) {
             std::fprintf(stderr, "vimmari: --game-folder: kansion nimi puuttuu\n");
@@ -76,19 +77,19 @@ int main(int argc, char** argv) {
 
     vimmari::Shell* screens = nullptr;
     // The sound system is loaded with the first sound, not before the first screen.
-    vimmari::DeferredSound sound(
-        vimmari::soundModuleBeside(ui::programFolder()), folder, [&app, &screens] {
-            // The end of a module is told from the music thread; the screens hear of it on their
-            // own.
-            QMetaObject::invokeMethod(
-                &app,
-                [&screens] {
-                    if (screens != nullptr) {
-                        screens->onModuleStopped();
-                    }
-                },
-                Qt::QueuedConnection);
-        });
+    vimmari::DeferredSound sound(vimmari::soundModuleBeside(ui::programFolder()), folder,
+                                 [&app, &screens] {
+                                     // The end of a module is told from the music thread; the
+                                     // screens hear of it on their own.
+                                     QMetaObject::invokeMethod(
+                                         &app,
+                                         [&screens] {
+                                             if (screens != nullptr) {
+                                                 screens->onModuleStopped();
+                                             }
+                                         },
+                                         Qt::QueuedConnection);
+                                 });
     const ui::Seams seams{state, random, sound, dialogs, folder, pictures};
     screens = new vimmari::Shell(seams, window.surface());
     QObject::connect(screens, &vimmari::Shell::titleChanged, &window, &QWidget::setWindowTitle);

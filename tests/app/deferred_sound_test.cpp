@@ -88,9 +88,9 @@ TEST(DeferredSound, AModuleCutShortIsRefusedAndTheGameRunsSilent) {
     DeferredSound sound(module, folder, [] {});
     const std::string err = firstSound(sound);
     EXPECT_FALSE(sound.loaded());
-    EXPECT_EQ(err, "vimmari: no sound: " + module.string() + " is damaged: " +
-                       std::to_string(whole / 2) + " bytes instead of " + std::to_string(whole) +
-                       "\n");
+    EXPECT_EQ(err, "vimmari: no sound: " + module.string() +
+                       " is damaged: " + std::to_string(whole / 2) + " bytes instead of " +
+                       std::to_string(whole) + "\n");
 }
 
 TEST(DeferredSound, AModuleWithAChangedByteIsRefused) {

@@ -4,6 +4,8 @@
 # metadata and the manual pages; then starts the installed game from there.
 #   check_install.sh BUILD_DIR APP_ID SOUND_MODULE_CHECK
 set -eu
+# Sound without an audio device; pictures without a display.
+export ALSOFT_DRIVERS=null QT_QPA_PLATFORM=offscreen
 build=$1
 id=$2
 sound_check=$3
@@ -13,6 +15,8 @@ root="$tmp/root"
 prefix=/usr
 DESTDIR="$root" cmake --install "$build" --prefix "$prefix" >/dev/null
 p="$root$prefix"
+# What Qt says of a session without a runtime folder (as under CI) is no complaint of ours.
+complaints() { grep -v '^QStandardPaths: ' "$1" || true; }
 fail() { echo "check_install: $*" >&2; exit 1; }
 
 for program in vimmari vidadu divizev; do
@@ -47,14 +51,14 @@ p="$tmp/anywhere"
 # The installed game starts, offscreen, and misses nothing on its way to the first screen.
 QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null "$p/bin/vimmari" --startup-time --window \
     --game-folder "$tmp/game" >"$tmp/out" 2>"$tmp/err" || fail "the installed game did not start"
-if [ -s "$tmp/err" ]; then
+if [ -n "$(complaints "$tmp/err")" ]; then
     cat "$tmp/err" >&2
     fail "the installed game complained"
 fi
 for program in vidadu divizev; do
     QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null "$p/bin/$program" --startup-time --window \
         >"$tmp/out" 2>"$tmp/err" || fail "the installed $program did not start"
-    if [ -s "$tmp/err" ]; then
+    if [ -n "$(complaints "$tmp/err")" ]; then
         cat "$tmp/err" >&2
         fail "the installed $program complained"
     fi

@@ -53,11 +53,12 @@ TEST_F(AnimScreenTest, TheShowStartsBlackWithTheSlowTuneAndTheSlideClockAt2000Ms
     EXPECT_TRUE(timer1->isActive());
     EXPECT_EQ(timer1->interval(), 2000);
     EXPECT_FALSE(get<QTimer>("Timer3")->isActive());
-    EXPECT_EQ(sound.calls, (std::vector<std::string>{"initialise", "free module",
-                                                     "load module Musa/hidas.mo3", "play module"}));
-    // The first frame is the black screen.
+    // The first frame is the black screen; the tune comes right after it.
     const QImage frame = anim.grab().toImage();
     EXPECT_EQ(frame.pixelColor(400, 300), QColor(Qt::black));
+    ASSERT_TRUE(waitFor([&] { return !sound.calls.empty(); }));
+    EXPECT_EQ(sound.calls, (std::vector<std::string>{"initialise", "free module",
+                                                     "load module Musa/hidas.mo3", "play module"}));
 }
 
 TEST_F(AnimScreenTest, AtHighSpeedTheShowRunsToTheFinalPictureAndWaits) {

@@ -10,9 +10,9 @@ TEST(FadeEffectTest, ABackgroundColourSplitsIntoRedGreenAndBlue) {
         std::uint32_t colour;
         Rgb rgb;
     };
-    const Case cases[] = {{0x000000, {0, 0, 0}},       {0xFFFFFF, {255, 255, 255}},
-                          {0x0000FF, {255, 0, 0}},     {0x00FF00, {0, 255, 0}},
-                          {0xFF0000, {0, 0, 255}},     {0x804020, {32, 64, 128}},
+    const Case cases[] = {{0x000000, {0, 0, 0}},   {0xFFFFFF, {255, 255, 255}},
+                          {0x0000FF, {255, 0, 0}}, {0x00FF00, {0, 255, 0}},
+                          {0xFF0000, {0, 0, 255}}, {0x804020, {32, 64, 128}},
                           {0x8000000F, {15, 0, 0}}};
     for (const Case& c : cases) {
         EXPECT_EQ(splitColour(c.colour), c.rgb) << std::hex << c.colour;

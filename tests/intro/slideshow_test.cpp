@@ -57,15 +57,15 @@ const Expected kSlideTable[33] = {
 
 // The second pass's names, leading blanks and all.
 const char* const kNameTable[43] = {
-    "    BMW",      "    Opel",        "  Mercedes Benz", "   Nissan",     "   Peugeot",
-    "   Chevrolet", "    Lada",        "   Ferrari",      "    Audi",      "   VolksWagen",
-    "   Lamborghini", "   MacLaren",   "   Talbot",       "   Mitsubishi", "   Toyota",
-    "   Volvo",     "   Renault",      "    Ford",        "    Seat",      "   Mazda",
-    "   Dodge",     "   Porche",       "   Honda",        "   Koni",       "  Motorsport",
-    "  General Motors", "   Nismo",    "    RUF",         "   Garret",     "   Dellorto",
-    "   Simons",    "   Funnycars",    "   TopFuels",     "   Burnout",    "  Varttimaili",
-    "   Cupkisat",  "   Tuning",       "   Historic",     "    NOS",       "   Sports",
-    "   Racing",    "    GTI",         "   Getrac"};
+    "    BMW",          "    Opel",     "  Mercedes Benz", "   Nissan",     "   Peugeot",
+    "   Chevrolet",     "    Lada",     "   Ferrari",      "    Audi",      "   VolksWagen",
+    "   Lamborghini",   "   MacLaren",  "   Talbot",       "   Mitsubishi", "   Toyota",
+    "   Volvo",         "   Renault",   "    Ford",        "    Seat",      "   Mazda",
+    "   Dodge",         "   Porche",    "   Honda",        "   Koni",       "  Motorsport",
+    "  General Motors", "   Nismo",     "    RUF",         "   Garret",     "   Dellorto",
+    "   Simons",        "   Funnycars", "   TopFuels",     "   Burnout",    "  Varttimaili",
+    "   Cupkisat",      "   Tuning",    "   Historic",     "    NOS",       "   Sports",
+    "   Racing",        "    GTI",      "   Getrac"};
 
 // What one slide tick put up.
 struct Shown {
@@ -261,6 +261,8 @@ TEST(SlideshowTest, AKeyBeforeTheFirstSlideStillStartsTheGame) {
     show.key(sound);
     EXPECT_EQ(show.ticks(), 0);
     EXPECT_EQ(show.picture(), "anim/loppu.jpg");
+    // Before the tune started there is nothing to stop.
+    EXPECT_TRUE(sound.calls.empty());
     show.startDelayOver();
     EXPECT_TRUE(show.startGame());
 }
@@ -312,9 +314,8 @@ TEST(SlideshowTest, TheCornerPicturePopsUpOnADrawOf1AndGoesOnADrawAbove3) {
         int r;
         bool shownAfter;
     };
-    const Case cases[] = {{false, 1, true},  {false, 2, false}, {false, 4, false},
-                          {true, 1, true},   {true, 2, true},   {true, 3, true},
-                          {true, 4, false},  {true, 8, false}};
+    const Case cases[] = {{false, 1, true}, {false, 2, false}, {false, 4, false}, {true, 1, true},
+                          {true, 2, true},  {true, 3, true},   {true, 4, false},  {true, 8, false}};
     for (const Case& c : cases) {
         Slideshow show;
         ScriptedRandom random;

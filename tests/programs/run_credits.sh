@@ -7,12 +7,14 @@ set -eu
 bin=$(cd "$1" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# What Qt says of a session without a runtime folder (as under CI) is no complaint of ours.
+complaints() { grep -v '^QStandardPaths: ' "$1" || true; }
 fail() { echo "run_credits: $*" >&2; exit 1; }
 unset QT_QPA_PLATFORM
 
 xvfb-run -a -s "-screen 0 1024x768x24" timeout 60 "$bin/divizev" --speed 50 2>"$tmp/err" ||
     fail "the credits ended with $?"
-[ ! -s "$tmp/err" ] || { cat "$tmp/err" >&2; fail "the credits complained"; }
+[ -z "$(complaints "$tmp/err")" ] || { cat "$tmp/err" >&2; fail "the credits complained"; }
 
 mkdir -p "$tmp/bin"
 cp "$bin/divizev" "$tmp/bin/"

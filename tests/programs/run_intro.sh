@@ -9,6 +9,8 @@ set -eu
 bin=$(cd "$1" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# What Qt says of a session without a runtime folder (as under CI) is no complaint of ours.
+complaints() { grep -v '^QStandardPaths: ' "$1" || true; }
 fail() { echo "run_intro: $*" >&2; exit 1; }
 
 mkdir -p "$tmp/bin"
@@ -56,7 +58,7 @@ tail -n 1 "$tmp/trace" | grep -q "anim/loppu.jpg" || fail "the show did not clos
 [ -f "$tmp/started" ] || fail "the game was not started"
 printf '%s\n' "--game-folder" "$tmp/peli kansio" | cmp -s - "$tmp/started" ||
     fail "the game was started with: $(cat "$tmp/started")"
-[ ! -s "$tmp/err" ] || { cat "$tmp/err" >&2; fail "the intro complained"; }
+[ -z "$(complaints "$tmp/err")" ] || { cat "$tmp/err" >&2; fail "the intro complained"; }
 
 # No game beside the intro: the key says so on standard error, and the intro ends.
 rm "$tmp/bin/vimmari" "$tmp/started"

@@ -72,7 +72,8 @@ std::optional<std::string> companionBreach(const std::string& folder, bool scree
             return "a rules file uses the user-interface toolkit";
         }
         return isAudioLibraryHeader(header)
-                   ? std::optional<std::string>("the " + folder + "/ program uses the audio library")
+                   ? std::optional<std::string>("the " + folder +
+                                                "/ program uses the audio library")
                    : std::nullopt;
     }
     const std::string target = firstFolder(header);
@@ -84,8 +85,9 @@ std::optional<std::string> companionBreach(const std::string& folder, bool scree
     if (screen && target == "ui") {
         return std::nullopt;
     }
-    return screen ? "a screen of " + folder + "/ includes only ui/, base/, state/ and its own folder"
-                  : "a rules file of " + folder + "/ includes only base/, state/ and its own folder";
+    return screen
+               ? "a screen of " + folder + "/ includes only ui/, base/, state/ and its own folder"
+               : "a rules file of " + folder + "/ includes only base/, state/ and its own folder";
 }
 
 // Why the include breaks the layers, or nothing when it does not.

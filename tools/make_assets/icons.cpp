@@ -38,15 +38,16 @@ std::vector<Shape> shapes() {
     std::vector<Shape> s;
     s.push_back({Shape::roundedRect, QRectF(8, 8, 240, 240), 46, QColor(40, 96, 220),
                  QColor(6, 18, 70), false, QColor(150, 180, 255), 4});
-    s.push_back({Shape::circle, QRectF(48, 128, 160, 160), 0, QColor(60, 255, 110, 150),
+    s.push_back({Shape::circle, QRectF(72, 134, 112, 112), 0, QColor(60, 255, 110, 170),
                  QColor(60, 255, 110, 0), true});
     s.push_back({Shape::roundedRect, QRectF(84, 22, 88, 212), 24, QColor(70, 72, 84),
                  QColor(18, 18, 24), false, QColor(214, 220, 232), 7});
-    const QColor lampLight[] = {QColor(255, 190, 170), QColor(255, 190, 170), QColor(200, 255, 200)};
+    const QColor lampLight[] = {QColor(255, 190, 170), QColor(255, 190, 170),
+                                QColor(200, 255, 200)};
     const QColor lampDark[] = {QColor(210, 20, 10), QColor(210, 20, 10), QColor(10, 170, 50)};
     for (int i = 0; i < 3; ++i) {
-        s.push_back({Shape::circle, QRectF(100, 38 + 62 * i, 56, 56), 0, lampLight[i],
-                     lampDark[i], true, QColor(10, 10, 12), 3});
+        s.push_back({Shape::circle, QRectF(100, 38 + 62 * i, 56, 56), 0, lampLight[i], lampDark[i],
+                     true, QColor(10, 10, 12), 3});
     }
     return s;
 }
@@ -96,32 +97,28 @@ std::string svg() {
         const double r = s.box.width() / 2;
         if (s.radial) {
             defs += "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" cx=\"" +
-                    num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" +
-                    num(r) + "\" fx=\"" + num(cx - s.box.width() / 6) +
-                    "\" fy=\"" + num(cy - s.box.height() / 6) + "\">";
+                    num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\" fx=\"" +
+                    num(cx - s.box.width() / 6) + "\" fy=\"" + num(cy - s.box.height() / 6) + "\">";
         } else {
             defs += "<linearGradient id=\"" + id +
-                    "\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"" +
-                    num(s.box.top()) + "\" x2=\"0\" y2=\"" +
-                    num(s.box.bottom()) + "\">";
+                    "\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"" + num(s.box.top()) +
+                    "\" x2=\"0\" y2=\"" + num(s.box.bottom()) + "\">";
         }
         defs += "<stop offset=\"0\" stop-color=\"" + colour(s.light) + "\" stop-opacity=\"" +
                 opacity(s.light) + "\"/><stop offset=\"1\" stop-color=\"" + colour(s.dark) +
                 "\" stop-opacity=\"" + opacity(s.dark) + "\"/>";
         defs += s.radial ? "</radialGradient>\n" : "</linearGradient>\n";
         const std::string stroke =
-            s.strokeWidth > 0 ? " stroke=\"" + colour(s.stroke) + "\" stroke-width=\"" +
-                                    num(s.strokeWidth) + "\""
-                              : "";
+            s.strokeWidth > 0
+                ? " stroke=\"" + colour(s.stroke) + "\" stroke-width=\"" + num(s.strokeWidth) + "\""
+                : "";
         if (s.kind == Shape::circle) {
-            body += "<circle cx=\"" + num(cx) + "\" cy=\"" + num(cy) +
-                    "\" r=\"" + num(r) + "\" fill=\"url(#" + id + ")\"" + stroke +
-                    "/>\n";
+            body += "<circle cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) +
+                    "\" fill=\"url(#" + id + ")\"" + stroke + "/>\n";
         } else {
-            body += "<rect x=\"" + num(s.box.left()) + "\" y=\"" +
-                    num(s.box.top()) + "\" width=\"" + num(s.box.width()) +
-                    "\" height=\"" + num(s.box.height()) + "\" rx=\"" +
-                    num(s.radius) + "\" fill=\"url(#" + id + ")\"" + stroke + "/>\n";
+            body += "<rect x=\"" + num(s.box.left()) + "\" y=\"" + num(s.box.top()) +
+                    "\" width=\"" + num(s.box.width()) + "\" height=\"" + num(s.box.height()) +
+                    "\" rx=\"" + num(s.radius) + "\" fill=\"url(#" + id + ")\"" + stroke + "/>\n";
         }
     }
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -144,7 +141,8 @@ void makeIcons(const QDir& hicolor, const QString& name) {
             }
         }
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
-        pictures::savePng(image, pictures::subFolder(hicolor, folder), name + QStringLiteral(".png"));
+        pictures::savePng(image, pictures::subFolder(hicolor, folder),
+                          name + QStringLiteral(".png"));
     }
     const QDir scalable = pictures::subFolder(hicolor, QStringLiteral("scalable/apps"));
     const std::string path = scalable.filePath(name + QStringLiteral(".svg")).toStdString();

@@ -45,12 +45,12 @@ QImage Art::part(const QString& name) const {
 }
 
 void cover(QPainter& p, const QImage& picture, const QRectF& target) {
-    const double scale = std::max(target.width() / picture.width(),
-                                  target.height() / picture.height());
+    const double scale =
+        std::max(target.width() / picture.width(), target.height() / picture.height());
     const QSizeF size(target.width() / scale, target.height() / scale);
-    const QRectF source(QPointF((picture.width() - size.width()) / 2,
-                                (picture.height() - size.height()) / 2),
-                        size);
+    const QRectF source(
+        QPointF((picture.width() - size.width()) / 2, (picture.height() - size.height()) / 2),
+        size);
     p.drawImage(target, picture, source);
 }
 
@@ -72,8 +72,8 @@ void put(QPainter& p, const QImage& picture, const QPointF& centre, double width
         p.save();
         p.translate(centre + QPointF(shadow, shadow * 1.3));
         p.rotate(degrees);
-        p.drawImage(QRectF(box.left() - 20 * grow, box.top() - 20 * grow,
-                           box.width() + 40 * grow, box.height() + 40 * grow),
+        p.drawImage(QRectF(box.left() - 20 * grow, box.top() - 20 * grow, box.width() + 40 * grow,
+                           box.height() + 40 * grow),
                     dark);
         p.restore();
     }
@@ -99,8 +99,8 @@ void title(QPainter& p, const QString& text, const QRectF& box, double size, con
     QFont font = gameFont(size, true);
     font.setItalic(true);
     const QPainterPath path = textPath(text, font, box);
-    drawFancyText(p, path, fill, QColor(16, 16, 32), size / 24.0,
-                  QPointF(size / 16.0, size / 14.0), 200, static_cast<int>(size / 12.0));
+    drawFancyText(p, path, fill, QColor(16, 16, 32), size / 24.0, QPointF(size / 16.0, size / 14.0),
+                  200, static_cast<int>(size / 12.0));
 }
 
 void finish(QImage& image, std::uint64_t seed) {

@@ -56,12 +56,12 @@ void logo(QPainter& p, const QRectF& box, double size) {
 }  // namespace
 
 void makeCornerPictures(const Art& art, const QDir& anim) {
-    const char* trophies[] = {"smpokaali",    "topfuelpokaali", "tpokaali",    "cuppokaali",
-                              "MMPokaali",    "Pikkupokaali",   "Historicpokaali",
-                              "Takapokaali",  "Etupokaali",     "Tunepokaali"};
-    const char* parts[] = {"moottori", "kansi",    "nokka",   "kaasari", "vaihteisto",
-                           "perä",     "turbo",    "cooler",  "pakosarja", "putkisto",
-                           "vanteet",  "renkaat",  "imusarja", "alusta",  "tarvike"};
+    const char* trophies[] = {"smpokaali",  "topfuelpokaali", "tpokaali",        "cuppokaali",
+                              "MMPokaali",  "Pikkupokaali",   "Historicpokaali", "Takapokaali",
+                              "Etupokaali", "Tunepokaali"};
+    const char* parts[] = {"moottori", "kansi",   "nokka",    "kaasari",   "vaihteisto",
+                           "perä",     "turbo",   "cooler",   "pakosarja", "putkisto",
+                           "vanteet",  "renkaat", "imusarja", "alusta",    "tarvike"};
     int n = 0;
     const auto save = [&](const QImage& subject, const QColor& light) {
         ++n;
@@ -85,7 +85,7 @@ void makeFinalPicture(const Art& art, const QDir& anim) {
     prepare(p);
     constexpr double w = kSlideWidth;
     constexpr double h = kSlideHeight;
-    cover(p, art.file(QStringLiteral("kuvat/tausta.jpg")).copy(240, 0, 784, 588),
+    cover(p, art.file(QStringLiteral("kuvat/tausta.jpg")).copy(250, 0, 774, 580),
           QRectF(0, 0, w, h));
     p.fillRect(QRectF(0, 0, w, h), QColor(0, 0, 20, 70));
     glow(p, QPointF(w / 2, h * 0.32), 380, QColor(255, 200, 120, 110));
@@ -108,7 +108,7 @@ void makeCreditsBackground(const Art& art, const QDir& root) {
     prepare(p);
     // The strip at dusk, the trophies of a whole career along the bottom, the middle left calm
     // for the lines.
-    cover(p, art.file(QStringLiteral("kuvat/tausta.jpg")).copy(230, 0, 794, 595),
+    cover(p, art.file(QStringLiteral("kuvat/tausta.jpg")).copy(250, 0, 774, 580),
           QRectF(0, 0, kW, kH));
     QLinearGradient band(0, 0, 0, kH);
     band.setColorAt(0, QColor(0, 0, 20, 90));
@@ -116,13 +116,9 @@ void makeCreditsBackground(const Art& art, const QDir& root) {
     band.setColorAt(0.6, QColor(0, 0, 30, 170));
     band.setColorAt(1, QColor(0, 0, 20, 60));
     p.fillRect(QRectF(0, 0, kW, kH), band);
-    p.save();
-    p.setOpacity(0.8);
-    logo(p, QRectF(60, 30, kW - 120, 150), 110);
-    p.restore();
-    const char* trophies[] = {"smpokaali", "topfuelpokaali", "tpokaali",   "cuppokaali",
-                              "MMPokaali", "Pikkupokaali",   "Historicpokaali",
-                              "Takapokaali", "Etupokaali",   "Tunepokaali"};
+    const char* trophies[] = {"smpokaali",  "topfuelpokaali", "tpokaali",        "cuppokaali",
+                              "MMPokaali",  "Pikkupokaali",   "Historicpokaali", "Takapokaali",
+                              "Etupokaali", "Tunepokaali"};
     for (int i = 0; i < 10; ++i) {
         const QPointF at(kW * (i + 0.5) / 10.0, kH - 80);
         glow(p, at, 70, QColor(255, 220, 140, 60));

@@ -243,8 +243,8 @@ QImage buyCars(const Art& art) {  // Osta autoja
     prepare(p);
     backdrop(p, art, QStringLiteral("kuvat/asfaltti.jpg"), 40);
     const char* cars[] = {"Picture1", kPorsche, kFirebird, kVan, "Picture5", kGto};
-    const char* prices[] = {"4 000 mk", "80 000 mk", "40 000 mk", "15 000 mk", "9 500 mk",
-                            "40 000 mk"};
+    const char* prices[] = {"4 000 mk",  "80 000 mk", "40 000 mk",
+                            "15 000 mk", "9 500 mk",  "40 000 mk"};
     for (int i = 0; i < 6; ++i) {
         const QPointF at(140 + (i % 3) * 340, 190 + (i / 3) * 330);
         carDown(p, art, cars[i], at, 380, -18);
@@ -311,12 +311,12 @@ QImage adjustChassis(const Art& art) {  // Säädätä alusta
     const QImage wheels = art.file(QString::fromUtf8("kuvat/säätö/alusta_alu.png"));
     put(p, wheels, QPointF(kW / 2, kH * 0.45), 820);
     put(p, body, QPointF(kW / 2, kH * 0.45), 820, 0, 8);
-    put(p, art.file(QString::fromUtf8("kuvat/säätö/paine2.png")), QPointF(kW * 0.2, kH * 0.8),
-        200, 0, 6);
+    put(p, art.file(QString::fromUtf8("kuvat/säätö/paine2.png")), QPointF(kW * 0.2, kH * 0.8), 200,
+        0, 6);
     put(p, art.file(QString::fromUtf8("kuvat/säätö/jakaja.png")), QPointF(kW * 0.5, kH * 0.8), 180,
         0, 6);
-    put(p, art.file(QString::fromUtf8("kuvat/säätö/paine3.png")), QPointF(kW * 0.8, kH * 0.8),
-        200, 0, 6);
+    put(p, art.file(QString::fromUtf8("kuvat/säätö/paine3.png")), QPointF(kW * 0.8, kH * 0.8), 200,
+        0, 6);
     p.end();
     finish(image, 1008);
     return image;
@@ -477,9 +477,9 @@ QImage newCars(const Art& art) {  // Koe uudet autot: a showroom
     p.fillRect(QRectF(0, kH * 0.45, kW, kH * 0.55), floor);
     const char* cars[] = {kFerrari, kViper, kPorsche};
     for (int i = 0; i < 3; ++i) {
-        const QPointF at(kW * (0.2 + 0.3 * i), kH * 0.62);
+        const QPointF at(kW * (0.2 + 0.3 * i), kH * 0.6);
         spotlight(p, at, 300);
-        carDown(p, art, cars[i], at, 520, -90 + (i - 1) * 15, 12);
+        carDown(p, art, cars[i], at, 480, (i - 1) * -24.0, 12);
     }
     p.end();
     finish(image, 1019);
@@ -492,8 +492,8 @@ QImage acceleration(const Art& art) {  // Tunne kiihtyvyys
     prepare(p);
     gradient(p, QColor(10, 10, 20), QColor(30, 10, 10));
     streaks(p, QRectF(0, 0, kW, kH), 1020, 140, QColor(255, 140, 80, 70), 0);
-    put(p, art.file(QStringLiteral("kuvat/tie/analogi.png")), QPointF(kW * 0.3, kH * 0.48), 420,
-        0, 10);
+    put(p, art.file(QStringLiteral("kuvat/tie/analogi.png")), QPointF(kW * 0.3, kH * 0.48), 420, 0,
+        10);
     put(p, art.file(QStringLiteral("kuvat/tie/mittaristo.png")), QPointF(kW * 0.72, kH * 0.5), 420,
         0, 10);
     p.end();
@@ -544,14 +544,15 @@ QImage theBestWin(const Art& art) {  // Parhaat menestyvät: the podium
         double x, height;
         const char* trophy;
         const char* place;
-    } steps[] = {{0.5, 220, "smpokaali", "1"}, {0.24, 150, "cuppokaali", "2"},
-                 {0.76, 110, "tpokaali", "3"}};
+    } steps[] = {
+        {0.5, 220, "smpokaali", "1"}, {0.24, 150, "cuppokaali", "2"}, {0.76, 110, "tpokaali", "3"}};
     for (const auto& s : steps) {
         const QRectF block(kW * s.x - 120, kH - 40 - s.height, 240, s.height);
         p.setPen(QPen(QColor(30, 30, 40), 3));
         p.setBrush(chromeGradient(block.top(), block.bottom()));
         p.drawRect(block);
-        title(p, QString::fromUtf8(s.place), block, 90, QBrush(goldGradient(block.top(), block.bottom())));
+        title(p, QString::fromUtf8(s.place), block, 90,
+              QBrush(goldGradient(block.top(), block.bottom())));
         glow(p, QPointF(kW * s.x, block.top() - 100), 140, QColor(255, 230, 150, 90));
         put(p, art.trophy(s.trophy, 2.6), QPointF(kW * s.x, block.top() - 110), 170, 0, 6);
     }
@@ -583,11 +584,12 @@ QImage aroundTheWorld(const Art& art) {  // Kierrä maailmaa
     const struct {
         const char* flag;
         double x, y;
-    } flags[] = {{"USA", 0.2, 0.3},    {"Kanada", 0.18, 0.12}, {"Englanti", 0.46, 0.2},
-                 {"Ranska", 0.47, 0.36}, {"Saksa", 0.56, 0.24}, {"Venäjä", 0.72, 0.16}};
+    } flags[] = {{"USA", 0.2, 0.3},      {"Kanada", 0.18, 0.12}, {"Englanti", 0.46, 0.2},
+                 {"Ranska", 0.47, 0.36}, {"Saksa", 0.56, 0.24},  {"Venäjä", 0.72, 0.16}};
     for (const auto& f : flags) {
-        put(p, art.file(QStringLiteral("kuvat/liput/") + QString::fromUtf8(f.flag) +
-                        QStringLiteral(".png")),
+        put(p,
+            art.file(QStringLiteral("kuvat/liput/") + QString::fromUtf8(f.flag) +
+                     QStringLiteral(".png")),
             QPointF(kW * f.x, kH * f.y), 150, 0, 6);
     }
     put(p, art.file(QStringLiteral("kuvat/liput/Maailmacup.png")), QPointF(kW * 0.78, kH * 0.7),
@@ -650,8 +652,11 @@ QImage funnyCar(const Art& art) {  // Voita Funnycarit
     QPainter p(&image);
     prepare(p);
     backdrop(p, art, QStringLiteral("kuvat/tietausta_6.jpg"), 120);
-    flames(p, QPointF(kW * 0.28, kH * 0.48), 220, 180, 1030);
-    carRight(p, art, kFunny, QPointF(kW * 0.5, kH * 0.5), 760, 14);
+    const double length = 620;
+    const QPointF at(kW * 0.58, kH * 0.5);
+    // The exhaust's flames out of the back.
+    flames(p, at - QPointF(length / 2 - 10, 0), 200, 180, 1030);
+    carRight(p, art, kFunny, at, length, 14);
     p.end();
     finish(image, 1030);
     return image;
@@ -692,15 +697,15 @@ QImage invincible(const Art& art) {  // Ole voittamaton: every trophy on the she
     prepare(p);
     gradient(p, QColor(40, 24, 10), QColor(10, 6, 2));
     glow(p, QPointF(kW / 2, kH * 0.3), 420, QColor(255, 220, 120, 80));
-    const char* trophies[] = {"smpokaali",    "topfuelpokaali",  "tpokaali",    "cuppokaali",
-                              "MMPokaali",    "Pikkupokaali",    "Historicpokaali",
-                              "Takapokaali",  "Etupokaali",      "Tunepokaali"};
+    const char* trophies[] = {"smpokaali",  "topfuelpokaali", "tpokaali",        "cuppokaali",
+                              "MMPokaali",  "Pikkupokaali",   "Historicpokaali", "Takapokaali",
+                              "Etupokaali", "Tunepokaali"};
     for (int row = 0; row < 2; ++row) {
         const double y = kH * (0.44 + 0.44 * row);
         shelf(p, y, 40, kW - 40);
         for (int i = 0; i < 5; ++i) {
-            put(p, art.trophy(trophies[row * 5 + i], 2.4), QPointF(120 + i * 180, y - 100), 150,
-                0, 5);
+            put(p, art.trophy(trophies[row * 5 + i], 2.4), QPointF(120 + i * 180, y - 100), 150, 0,
+                5);
         }
     }
     p.end();

@@ -472,16 +472,16 @@ void tuneTrophy(QPainter& p) {  // a gold piston and connecting rod on a base
 }
 
 constexpr std::pair<const char*, void (*)(QPainter&)> kTrophies[] = {
-        {"smpokaali", smCup},
-        {"topfuelpokaali", topFuelCup},
-        {"tpokaali", tCup},
-        {"cuppokaali", bigCup},
-        {"MMPokaali", worldCup},
-        {"Pikkupokaali", smallCup},
-        {"Historicpokaali", historicCup},
-        {"Takapokaali", rearWheelTrophy},
-        {"Etupokaali", crystalTrophy},
-        {"Tunepokaali", tuneTrophy},
+    {"smpokaali", smCup},
+    {"topfuelpokaali", topFuelCup},
+    {"tpokaali", tCup},
+    {"cuppokaali", bigCup},
+    {"MMPokaali", worldCup},
+    {"Pikkupokaali", smallCup},
+    {"Historicpokaali", historicCup},
+    {"Takapokaali", rearWheelTrophy},
+    {"Etupokaali", crystalTrophy},
+    {"Tunepokaali", tuneTrophy},
 };
 
 }  // namespace
@@ -503,7 +503,8 @@ QImage trophyPicture(std::string_view name, double scale) {
 
 void makeTrophies(const QDir& pokaalit) {
     for (const auto& [name, draw] : kTrophies) {
-        savePng(trophyPicture(name, 1.0), pokaalit, QString::fromUtf8(name) + QStringLiteral(".png"));
+        savePng(trophyPicture(name, 1.0), pokaalit,
+                QString::fromUtf8(name) + QStringLiteral(".png"));
     }
 }
 

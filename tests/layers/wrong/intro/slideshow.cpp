@@ -1,4 +1,4 @@
 #include "intro/slideshow.h"
-#include "career/hub.h"
 #include <QWidget>
 #include "base/random.h"
+#include "career/hub.h"
