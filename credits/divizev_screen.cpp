@@ -114,8 +114,11 @@ void DivizevScreen::follow() {
         setGeometry(area_.left(), top, area_.width(), height);
         if (!isVisible()) {
             show();
-            raise();
-            activateWindow();
+            // The keys come to the credits, not to whatever had them before. (Without a window
+            // system, as in the tests, there is nothing to ask.)
+            if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+                activateWindow();
+            }
         }
     }
     const QRect band(0, (area_.height() - px(kLineBand)) / 2 - (y() - area_.top()), width(),

@@ -39,6 +39,18 @@ std::optional<double> parseSpeed(const QString& text) {
     return speed;
 }
 
+std::optional<double> speedOption(const QCommandLineParser& parser,
+                                  const QCommandLineOption& option, const char* program) {
+    if (!parser.isSet(option)) {
+        return 1.0;
+    }
+    const auto speed = parseSpeed(parser.value(option));
+    if (!speed) {
+        std::fprintf(stderr, "%s: --speed: anna luku, vähintään 1\n", program);
+    }
+    return speed;
+}
+
 std::filesystem::path programFolder() {
     return std::filesystem::path(
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());

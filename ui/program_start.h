@@ -3,6 +3,8 @@
 // What the three programs share at their start: their command line, where their files are, the
 // first frame's time, and the start of one program from another.
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -22,6 +24,11 @@ std::optional<std::string> optionBytes(int argc, char** argv, std::string_view n
 // The clock factor of "--speed N": a number of at least 1 (fractions allowed), or nothing when
 // the text is not one.
 std::optional<double> parseSpeed(const QString& text);
+
+// The speed the parser was given (1 when none); nothing, after `program` has said why on standard
+// error, when it is not a number of at least 1.
+std::optional<double> speedOption(const QCommandLineParser& parser,
+                                  const QCommandLineOption& option, const char* program);
 
 // The folder of the running program, as the bytes of its path.
 std::filesystem::path programFolder();

@@ -39,14 +39,9 @@ int main(int argc, char** argv) {
     parser.addOptions({windowOption, speedOption, startupOption});
     parser.process(app);
 
-    double speed = 1.0;
-    if (parser.isSet(speedOption)) {
-        const auto given = ui::parseSpeed(parser.value(speedOption));
-        if (!given) {
-            std::fprintf(stderr, "divizev: --speed: anna luku, vähintään 1\n");
-            return 2;
-        }
-        speed = *given;
+    const auto speed = ui::speedOption(parser, speedOption, "divizev");
+    if (!speed) {
+        return 2;
     }
 
     const vimmari::GameFolder folder(ui::assetFolder("divizev"), vimmari::defaultGameFolder());
@@ -57,7 +52,7 @@ int main(int argc, char** argv) {
         windowed
             ? QRect(QPoint(0, 0), QSize(1024, 768)).translated(screen.center() - QPoint(512, 384))
             : screen;
-    vimmari::DivizevScreen credits(pictures.get(vimmari::credits::kBackground), area, speed,
+    vimmari::DivizevScreen credits(pictures.get(vimmari::credits::kBackground), area, *speed,
                                    !windowed);
     QObject::connect(&credits, &vimmari::DivizevScreen::ended, &app,
                      [] { QCoreApplication::exit(0); });

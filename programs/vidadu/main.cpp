@@ -49,14 +49,9 @@ int main(int argc, char** argv) {
         {windowOption, speedOption, folderOption, replayOption, traceOption, startupOption});
     parser.process(app);
 
-    double speed = 1.0;
-    if (parser.isSet(speedOption)) {
-        const auto given = ui::parseSpeed(parser.value(speedOption));
-        if (!given) {
-            std::fprintf(stderr, "vidadu: --speed: anna luku, vähintään 1\n");
-            return 2;
-        }
-        speed = *given;
+    const auto speed = ui::speedOption(parser, speedOption, "vidadu");
+    if (!speed) {
+        return 2;
     }
     // The game gets the folder's own bytes, as the shell gave them.
     const std::string gameFolder =
@@ -82,7 +77,7 @@ int main(int argc, char** argv) {
                                          },
                                          Qt::QueuedConnection);
                                  });
-    anim = new vimmari::AnimScreen(pictures, sound, random, speed, window.surface());
+    anim = new vimmari::AnimScreen(pictures, sound, random, *speed, window.surface());
     window.surface()->place(anim, QRect(QPoint(0, 0), ui::kSurfaceTwips));
 
     if (parser.isSet(traceOption)) {

@@ -15,8 +15,9 @@ root="$tmp/root"
 prefix=/usr
 DESTDIR="$root" cmake --install "$build" --prefix "$prefix" >/dev/null
 p="$root$prefix"
-# What Qt says of a session without a runtime folder (as under CI) is no complaint of ours.
-complaints() { grep -v '^QStandardPaths: ' "$1" || true; }
+# What Qt says of a session without a runtime folder (as under CI), and what its offscreen
+# platform says when the credits' tool window is raised on show, are no complaints of ours.
+complaints() { grep -v -e '^QStandardPaths: ' -e '^This plugin does not support raise()$' "$1" || true; }
 fail() { echo "check_install: $*" >&2; exit 1; }
 
 for program in vimmari vidadu divizev; do

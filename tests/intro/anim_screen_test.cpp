@@ -107,7 +107,10 @@ TEST_F(AnimScreenTest, AShiftAloneIsNoKeyPress) {
 
 TEST_F(AnimScreenTest, TheCaptionIsDrawnInItsColourAtItsPlace) {
     AnimScreen& anim = screen(4);
-    ASSERT_TRUE(waitFor([&] { return anim.show().ticks() == 1 && !anim.show().busy(); }));
+    // The first slide is up: the slide clock is held so that its caption fades in and stays.
+    ASSERT_TRUE(waitFor([&] { return anim.show().slidesUp() == 1; }));
+    get<QTimer>("Timer1")->stop();
+    ASSERT_TRUE(waitFor([&] { return !anim.show().busy(); }));
     ASSERT_EQ(anim.show().caption(), "Täydellinen kokemus");
     // The first caption stands on black at (250, 300) of the 800 × 600 surface, light grey.
     const QImage frame = anim.grab().toImage();
