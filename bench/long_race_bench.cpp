@@ -53,6 +53,7 @@ public:
     void changed() override {}
     void quit() override {}
     void startIntro() override {}
+    void endWithoutCredits() override {}
 };
 
 // A race in full swing: both cars side by side and touching, the player drifting, the board on

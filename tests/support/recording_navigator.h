@@ -19,6 +19,7 @@ public:
     void changed() override { ++changes; }
     void quit() override { ++quits; }
     void startIntro() override { ++intros; }
+    void endWithoutCredits() override { ++endings; }
 
     std::vector<ScreenId> shown;
     std::vector<ScreenId> closed;
@@ -26,6 +27,7 @@ public:
     int changes = 0;
     int quits = 0;
     int intros = 0;
+    int endings = 0;
 };
 
 }  // namespace vimmari::testing
