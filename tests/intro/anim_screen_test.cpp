@@ -106,7 +106,9 @@ TEST_F(AnimScreenTest, AShiftAloneIsNoKeyPress) {
 }
 
 TEST_F(AnimScreenTest, TheCaptionIsDrawnInItsColourAtItsPlace) {
-    AnimScreen& anim = screen(4);
+    // At the real pace the next slide is 605 ms away once the first is up, long enough for the
+    // clock to be held before it ticks again on a loaded machine.
+    AnimScreen& anim = screen(1);
     // The first slide is up: the slide clock is held so that its caption fades in and stays.
     ASSERT_TRUE(waitFor([&] { return anim.show().slidesUp() == 1; }));
     get<QTimer>("Timer1")->stop();
