@@ -139,6 +139,10 @@ void Shell::quit() {
     emit quitConfirmed();
 }
 
+void Shell::startIntro() {
+    emit introAsked();
+}
+
 void Shell::endWithoutCredits() {
     emit endConfirmed();
 }

@@ -33,6 +33,7 @@ public:
     void news(const std::string& article) override;
     void changed() override;
     void quit() override;
+    void startIntro() override;
     void endWithoutCredits() override;
 
     // The screen with the id, built now if it was not yet.
@@ -52,6 +53,8 @@ signals:
     void titleChanged(const QString& title);
     // The player confirmed quitting from the hub; the audio is already shut down.
     void quitConfirmed();
+    // The player asked for the intro again.
+    void introAsked();
     // The player confirmed quitting from the end of a completed career; the music is already
     // shut down, and the credits are not started.
     void endConfirmed();

@@ -40,6 +40,7 @@ public:
     void news(const std::string&) override {}
     void changed() override {}
     void quit() override {}
+    void startIntro() override {}
     void endWithoutCredits() override {}
 };
 

@@ -42,22 +42,42 @@ double runToEnd(const QString& program, const QStringList& arguments) {
 // game (which ends once its new-game screen is painted) and the bare window (which ends once it
 // is painted), one after the other, so that both see the same load. The game's time is the
 // benchmark's; `ratio` is the game's total over the bare window's.
-void BM_ProgramStartAgainstABareQtWindow(benchmark::State& st) {
-    QTemporaryDir gameFolder;
-    double game = 0;
+void againstABareWindow(benchmark::State& st, const char* program, const QStringList& arguments) {
+    double own = 0;
     double bare = 0;
     for (auto _ : st) {
-        const double g = runToEnd(
-            VIMMARI_PROGRAM, {"--startup-time", "--window", "--game-folder", gameFolder.path()});
+        const double g = runToEnd(program, QStringList{"--startup-time", "--window"} + arguments);
         const double b = runToEnd(VIMMARI_BARE_WINDOW, {});
-        game += g;
+        own += g;
         bare += b;
         st.SetIterationTime(g);
     }
     st.counters["bare_window_ms"] = bare * 1000 / static_cast<double>(st.iterations());
-    st.counters["ratio"] = game / bare;
+    st.counters["ratio"] = own / bare;
+}
+
+void BM_ProgramStartAgainstABareQtWindow(benchmark::State& st) {
+    QTemporaryDir gameFolder;
+    againstABareWindow(st, VIMMARI_PROGRAM, {"--game-folder", gameFolder.path()});
 }
 BENCHMARK(BM_ProgramStartAgainstABareQtWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+// The intro and the credits to their first frame, against the bare window in the same way: the
+// same budget as the game's start.
+void BM_IntroStartAgainstABareQtWindow(benchmark::State& st) {
+    againstABareWindow(st, VIMMARI_INTRO, {});
+}
+void BM_CreditsStartAgainstABareQtWindow(benchmark::State& st) {
+    againstABareWindow(st, VIMMARI_CREDITS, {});
+}
+BENCHMARK(BM_IntroStartAgainstABareQtWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(BM_CreditsStartAgainstABareQtWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);

@@ -143,12 +143,15 @@ void NewGameScreen::buildForm() {
         saveSoundSettings();
     });
 
-    aloita_ = place(new QPushButton("Vidadu peli"), QRect(2700, 7600, 2050, 600), 12);
+    aloita_ = place(new QPushButton("Vidadu peli"), QRect(1650, 7600, 2050, 600), 12);
     aloita_->setObjectName("Command1");
-    avaa_ = place(new QPushButton("Avaa tilanne"), QRect(4975, 7600, 2050, 600), 12);
+    avaa_ = place(new QPushButton("Avaa tilanne"), QRect(3866, 7600, 2050, 600), 12);
     avaa_->setObjectName("Command2");
-    info_ = place(new QPushButton("Info"), QRect(7250, 7600, 2050, 600), 12);
+    info_ = place(new QPushButton("Info"), QRect(6082, 7600, 2050, 600), 12);
     info_->setObjectName("Command3");
+    intro_ = place(new QPushButton("Intro"), QRect(8298, 7600, 2050, 600), 12);
+    intro_->setObjectName("Command4");
+    connect(intro_, &QPushButton::clicked, this, [this] { s_.navigator.startIntro(); });
     connect(aloita_, &QPushButton::clicked, this, &NewGameScreen::startCareer);
     connect(avaa_, &QPushButton::clicked, this, &NewGameScreen::openSavedGame);
     connect(info_, &QPushButton::clicked, this, [this] { s_.dialogs.message(kNewGameInfoText); });

@@ -57,6 +57,7 @@ private:
     QPushButton* aloita_;
     QPushButton* avaa_;
     QPushButton* info_;
+    QPushButton* intro_;
 
     ui::Panel* lataa_;
     ui::PictureBox* lataaKuva_;

@@ -48,7 +48,7 @@ import -window root "$out/alku.png"
 # wait out the loading sequence; the car shop with the mouse over a car.
 xdotool mousemove $(px 5200 3310) click 1
 sleep 0.3
-xdotool mousemove $(px 4600 7900) click 1
+xdotool mousemove $(px 2675 7900) click 1
 sleep 2
 xdotool mousemove $(px 1325 1294) click 1
 sleep 1

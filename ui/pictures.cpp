@@ -58,6 +58,13 @@ QPixmap Pictures::get(std::string_view relative) {
     return picture;
 }
 
+void Pictures::forget(std::string_view relative) {
+    const auto it = cache_.find(std::string(relative));
+    if (it != cache_.end() && !it->second.isNull()) {
+        cache_.erase(it);
+    }
+}
+
 bool Pictures::isLoaded(std::string_view relative) const {
     return cache_.count(std::string(relative)) != 0;
 }

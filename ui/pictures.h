@@ -29,6 +29,9 @@ public:
     // Starts reading a picture that will soon be wanted on a thread of its own, so that the file
     // is decoded while the caller builds the rest of its screen; `get` takes it from there.
     void prefetch(std::string_view relative);
+    // Lets go of a picture that is not wanted for a while; the next `get` reads it again. A
+    // picture that could not be read stays remembered, so that it is reported only once.
+    void forget(std::string_view relative);
 
 private:
     const vimmari::GameFolder& folder_;

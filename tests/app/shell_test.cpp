@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,28 @@ TEST_F(ShellTest, ANewCareerBuysACarAndSeesItOnTheHub) {
     EXPECT_TRUE(get<ui::PictureBox>("auto")->hasPicture());
     EXPECT_EQ(get<QLineEdit>("Paino")->text(), QString::number(uno->weight));
     EXPECT_GT(state.car.horsePower, 0);
+}
+
+// The program starts the intro and the credits: the shell tells it when.
+TEST_F(ShellTest, IntroAsksTheProgramForTheIntroAndTheGameStaysOnItsFirstScreen) {
+    QSignalSpy intro(shell, &Shell::introAsked);
+    QSignalSpy quit(shell, &Shell::quitConfirmed);
+    click("Command4");
+    EXPECT_EQ(intro.count(), 1);
+    EXPECT_EQ(quit.count(), 0);
+    EXPECT_TRUE(alku()->isVisible());
+}
+
+TEST_F(ShellTest, QuittingFromTheHubAsksTheProgramForTheCreditsOnlyOnYes) {
+    startCareer();
+    QSignalSpy quit(shell, &Shell::quitConfirmed);
+    click("Lopeta");
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text, "Menetät kaiken, oletko täysin varma?");
+    EXPECT_EQ(quit.count(), 0);
+    dialogs.answers.push_back(Answer::Yes);
+    click("Lopeta");
+    EXPECT_EQ(quit.count(), 1);
 }
 
 TEST_F(ShellTest, TheSaleRumourOpensTheMagazineOverTheShop) {

@@ -135,6 +135,18 @@ TEST_F(NewGameScreenTest, InfoShowsTheDecadesAndDifficultyText) {
     EXPECT_EQ(text.substr(text.size() - 32), "tasoon ja muihin ominaisuuksiin.");
 }
 
+TEST_F(NewGameScreenTest, IntroAsksForTheIntroProgramAndChangesNothingHere) {
+    QPushButton* intro = get<QPushButton>("Command4");
+    EXPECT_EQ(intro->text(), "Intro");
+    intro->click();
+    EXPECT_EQ(navigator.intros, 1);
+    // The game goes on as it was: no screen changes, nothing plays, nothing is asked.
+    EXPECT_TRUE(navigator.shown.empty());
+    EXPECT_TRUE(sound.calls.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(screen().loading().running);
+}
+
 TEST_F(NewGameScreenTest, NewCareerLoadsAndHandsOverToTheHub) {
     for (int i = 0; i < 4; ++i) {
         random.push(testing::ScriptedRandom::rFor(10, 1, 12));
