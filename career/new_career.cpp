@@ -79,6 +79,7 @@ bool runStage(Stage stage, TickContext& t) {
             return c < 8;
         case C:
             s.car.ownedCar = nullptr;
+            s.car.body = nullptr;
             s.teamName = t.choices.name;
             s.league.division = "5";
             s.series.seriesDivision = "4";
@@ -141,6 +142,7 @@ bool runStage(Stage stage, TickContext& t) {
             s.fuelContractAvailable = true;
             s.nitrousCharges = "0";
             s.shop.car = nullptr;
+            s.shop.body = nullptr;
             return c < 25;
         }
         case H:

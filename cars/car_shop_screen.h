@@ -26,6 +26,8 @@ public:
 
     // The hub's menu opened the shop: the cars on sale are worked out afresh and laid out.
     bool open() override;
+    // The car editor put a car on sale, or closed: the edited car and the labels follow.
+    void refresh() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +36,7 @@ private:
     void layOutCars();
     void showLabels();
     void showOwnCar();
+    void showEditedCar();
     void buy(const CarModel& car);
     void sell();
     void close();
@@ -42,12 +45,15 @@ private:
     ShopLabels labels_;
     std::array<ui::PictureBox*, kCatalogueSize> cars_{};
     ui::PictureBox* auto_;
+    ui::PictureBox* oma_;
+    QLabel* omaTyhja_;
     QLineEdit* paino_;
     QLabel* text1_;
     QLabel* maksaa_;
     QLabel* raha_;
     QPushButton* myy_;
     QPushButton* sulje_;
+    QPushButton* editoidut_;
 };
 
 }  // namespace vimmari

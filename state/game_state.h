@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/sound.h"
+#include "state/car_body.h"
 #include "state/car_model.h"
 #include "state/economy_state.h"
 #include "state/knockout_state.h"
@@ -75,6 +76,9 @@ struct Series {
 
 struct OwnedCar {
     const CarModel* ownedCar = nullptr;  // none
+    // The player's paint over the car's own picture; none = the car's own picture. The car is
+    // the model and its paint together: a car painted again is a car of its own.
+    Body body;
     PartSlots parts;
     std::string chassis;  // suspension kit; survives a new game until a car is bought
     int carWeight = 0;    // kg
@@ -121,7 +125,7 @@ struct Machining {
     MachiningFlag ahto;         // wastegate adjustment
     // The gearbox adjustment is not tied to the car: on offer from the start until bought.
     MachiningFlag Välitys{false, true};
-    MachiningFlag ilokaasu;     // nitrous system; not tied to the car
+    MachiningFlag ilokaasu;  // nitrous system; not tied to the car
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -237,6 +241,7 @@ struct PartsOffered {
 // takes it only when the shop is closed, and only when the car changed.
 struct ShopCopy {
     const CarModel* car = nullptr;  // none
+    Body body;                      // its paint, as OwnedCar::body
     int weight = 0;
     Machining machining;        // the new car's machining state, for the hub's machining panel
     PartsOffered partsOffered;  // the new car's fit lists, for the parts shop
@@ -335,6 +340,9 @@ struct GameState {
     SponsorOffers sponsorOffers;
     // The parts shop's "Autom. asennus ja irrotus": off when the program starts, never saved.
     bool automaticInstall = false;
+    // The car editor and the edited car it put in the car shop.
+    CarEditor carEditor;
+    EditedOffer editedOffer;
 
     // ---- screen
     // The car shop's copy of the owned car while the shop is open.
