@@ -22,6 +22,7 @@
 #include "racing/strip_race.h"
 #include "racing/strip_screen.h"
 #include "state/game_state.h"
+#include "ui/body_pictures.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 
@@ -125,6 +126,30 @@ void BM_StripRepaintFullHd(benchmark::State& st) {
     st.counters["height"] = strip->height();
 }
 BENCHMARK(BM_StripRepaintFullHd)->Unit(benchmark::kMicrosecond);
+
+// The same with the player's car in a paint of the player's own (a body of the car's size).
+void BM_StripRepaintFullHdPainted(benchmark::State& st) {
+    MidRace race;
+    QImage paint(128, 256, QImage::Format_RGB32);
+    paint.fill(qRgb(255, 0, 255));
+    QPainter(&paint).fillRect(20, 20, 88, 216, QColor(30, 200, 60));
+    race.state.car.body = ui::makeBody(paint);
+    ui::MainWindow window;
+    auto* strip = new vimmari::StripScreen(race.services);
+    window.surface()->place(strip, QRect(QPoint(0, 0), ui::kSurfaceTwips));
+    window.resize(1920, 1080);
+    window.show();
+    QApplication::processEvents();
+    strip->repaint();
+    int tick = 0;
+    for (auto _ : st) {
+        race.state.strip.player.top = 3300 + (tick % 40);
+        race.state.strip.opponent.top = 2700 + (tick % 30);
+        ++tick;
+        strip->repaint();
+    }
+}
+BENCHMARK(BM_StripRepaintFullHdPainted)->Unit(benchmark::kMicrosecond);
 
 // The same scene rendered straight into a 1920 × 1080 picture by a screen of that size.
 void BM_StripRenderImage1920x1080(benchmark::State& st) {

@@ -4,7 +4,12 @@
 
 #include "cars/catalogue.h"
 #include "cars/custom_body.h"
+#include "cars/garage.h"
+#include "persistence/saved_game.h"
+#include "persistence/saved_game_load.h"
+#include "support/played_career.h"
 #include "support/recording_dialogs.h"
+#include "support/scripted_random.h"
 #include "support/temp_folder.h"
 
 namespace vimmari {
@@ -259,6 +264,46 @@ TEST_F(BodyFilesTest, OnlyTheLossOfRealPaintIsTold) {
         EXPECT_EQ(dialogs.messages,
                   c.told ? std::vector<std::string>{lost} : std::vector<std::string>{});
     }
+}
+
+TEST(EditedCarFiles, TheSavedGameKeepsTheEditedCarUnderNumber109) {
+    GameState s = testing::playedCareer();
+    s.car.ownedCar = &editedCar();
+    s.car.body = bodyOf(5);
+    const auto lines = savedGameLines(savedGameOf(s));
+    ASSERT_GE(lines.size(), 144u);
+    EXPECT_EQ(lines[3], " 109 ");
+    const auto back = parseSavedGame(lines);
+    ASSERT_TRUE(back.game);
+    GameState loaded;
+    loaded.car.body = bodyOf(6);  // the paint of the career that was running
+    testing::ScriptedRandom random{0.5, 0.5};
+    applySavedGame(loaded, *back.game, random);
+    EXPECT_EQ(loaded.car.ownedCar, &editedCar());
+    EXPECT_EQ(loaded.shop.car, &editedCar());
+    // The paint is not in the file: it comes from the picture beside it.
+    EXPECT_EQ(loaded.car.body, nullptr);
+    EXPECT_EQ(loaded.shop.body, nullptr);
+}
+
+TEST(EditedCarFiles, TheGarageKeepsTheEditedCarAsEditoitu) {
+    TempFolder temp;
+    const GameFolder folder(temp.path(), temp.path());
+    GameState s = testing::playedCareer();
+    s.car.ownedCar = &editedCar();
+    s.car.body = bodyOf(5);
+    s.shop.car = &editedCar();
+    s.shop.body = s.car.body;
+    testing::ScriptedRandom random{0.5};
+    RecordingDialogs dialogs;
+    EXPECT_EQ(driveIntoGarage(s, folder, random, dialogs), "Editoitu.tal");
+    EXPECT_EQ(temp.read("Editoitu.tal").substr(0, 9), "345\r\n76\r\n");
+    EXPECT_EQ(s.car.body, nullptr);
+    EXPECT_EQ(s.shop.body, nullptr);
+    ASSERT_TRUE(driveOutOfGarage(s, folder, "Editoitu.tal", dialogs));
+    EXPECT_EQ(s.car.ownedCar, &editedCar());
+    EXPECT_EQ(s.shop.car, &editedCar());
+    EXPECT_EQ(s.car.body, nullptr);  // until the picture beside the file is fitted
 }
 
 }  // namespace

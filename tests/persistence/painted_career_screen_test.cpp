@@ -28,7 +28,7 @@ using testing::ShellFixture;
 constexpr QRgb kGreen = 0xff00ff00u;
 
 // One run of the program: the whole window on its own game folder.
-struct Run : ShellFixture {
+struct ProgramRun : ShellFixture {
     template <class W>
     W* in(QWidget* root, const char* name) {
         W* w = find<W>(root, name);
@@ -68,9 +68,9 @@ void copyFolder(const std::filesystem::path& from, const std::filesystem::path& 
 
 // The first run: a new career paints a car, has an edited car made of it, buys it and saves as
 // "maalattu". Gives the run, its files on the disk.
-std::unique_ptr<Run> paintBuyAndSave() {
-    auto run = std::make_unique<Run>();
-    Run& r = *run;
+std::unique_ptr<ProgramRun> paintBuyAndSave() {
+    auto run = std::make_unique<ProgramRun>();
+    ProgramRun& r = *run;
     r.state.sound.music = false;
     r.in<QCheckBox>(r.alku(), "Musiikit")->setChecked(false);
     r.in<QLineEdit>(r.alku(), "Nimi")->setText("Maalari");
@@ -127,7 +127,7 @@ std::unique_ptr<Run> paintBuyAndSave() {
 }
 
 // A later run loads "maalattu" from the new-game screen.
-void load(Run& r) {
+void load(ProgramRun& r) {
     r.state.sound.music = false;
     r.in<QCheckBox>(r.alku(), "Musiikit")->setChecked(false);
     r.click(r.alku(), "Command2");
@@ -141,11 +141,11 @@ void load(Run& r) {
 }
 
 TEST(PaintedCareer, ThePaintComesBackAfterTheProgramStartsAgain) {
-    const std::unique_ptr<Run> first = paintBuyAndSave();
+    const std::unique_ptr<ProgramRun> first = paintBuyAndSave();
     const GameState saved = first->state;
     ASSERT_FALSE(HasFailure());
 
-    Run second;
+    ProgramRun second;
     copyFolder(first->temp.path(), second.temp.path());
     load(second);
     EXPECT_EQ(second.dialogs.messages, std::vector<std::string>{"Tilanne avattu"});
@@ -175,10 +175,10 @@ TEST(PaintedCareer, ThePaintComesBackAfterTheProgramStartsAgain) {
 }
 
 TEST(PaintedCareer, ALostPaintLeavesTheEditedCarInPrimerAndSaysSo) {
-    const std::unique_ptr<Run> first = paintBuyAndSave();
+    const std::unique_ptr<ProgramRun> first = paintBuyAndSave();
     ASSERT_FALSE(HasFailure());
 
-    Run second;
+    ProgramRun second;
     copyFolder(first->temp.path(), second.temp.path(), "maalattu.sav.bmp");
     load(second);
     EXPECT_EQ(second.dialogs.messages,
@@ -195,7 +195,7 @@ TEST(PaintedCareer, ALostPaintLeavesTheEditedCarInPrimerAndSaysSo) {
     EXPECT_NE(primer.pixel(64, 128), kGreen);
 
     // A damaged picture says the same.
-    Run third;
+    ProgramRun third;
     copyFolder(first->temp.path(), third.temp.path());
     third.temp.write("maalattu.sav.bmp", "BM ei enää kuva");
     load(third);
