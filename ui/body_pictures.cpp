@@ -6,7 +6,9 @@
 #include <QImageWriter>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 #include "base/text_file.h"
@@ -47,41 +49,59 @@ std::uint32_t le(std::string_view bytes, std::size_t at, std::size_t width) {
     return v;
 }
 
+// What a bitmap's header says of it, read before the picture library sees it.
+struct BitmapHeader {
+    std::uint64_t offset = 0;  // where the pixels start
+    std::int64_t width = 0;
+    std::int64_t height = 0;  // negative: the rows from the top down
+    std::uint32_t bits = 0;
+    std::uint32_t compression = 0;
+};
+
+std::optional<BitmapHeader> bitmapHeader(std::string_view bytes) {
+    if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M') {
+        return std::nullopt;
+    }
+    BitmapHeader h;
+    h.offset = le(bytes, 10, 4);
+    const std::uint32_t headerSize = le(bytes, 14, 4);
+    if (headerSize == 12) {
+        h.width = static_cast<std::int16_t>(le(bytes, 18, 2));
+        h.height = static_cast<std::int16_t>(le(bytes, 20, 2));
+        h.bits = le(bytes, 24, 2);
+    } else if (headerSize >= 40 && bytes.size() >= 34) {
+        h.width = static_cast<std::int32_t>(le(bytes, 18, 4));
+        h.height = static_cast<std::int32_t>(le(bytes, 22, 4));
+        h.bits = le(bytes, 28, 2);
+        h.compression = le(bytes, 30, 4);
+    } else {
+        return std::nullopt;
+    }
+    return h;
+}
+
+// Whether the header alone names a picture beyond any car body.
+bool declaredTooLarge(const std::optional<BitmapHeader>& h) {
+    return h && (h->width > vimmari::kMaxBodySide || h->height > vimmari::kMaxBodySide ||
+                 h->height < -vimmari::kMaxBodySide);
+}
+
 // Whether an uncompressed bitmap ends before its last row: the reader would keep the rows it never
 // read as they happened to be in memory. Compressed bitmaps and headers the reader refuses
 // anyway are left to it.
-bool cutShort(std::string_view bytes) {
-    if (bytes.size() < 30) {
-        return false;
-    }
-    const std::uint64_t offset = le(bytes, 10, 4);
-    const std::uint32_t headerSize = le(bytes, 14, 4);
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    std::uint32_t bits = 0;
-    std::uint32_t compression = 0;
-    if (headerSize == 12) {
-        width = static_cast<std::int16_t>(le(bytes, 18, 2));
-        height = static_cast<std::int16_t>(le(bytes, 20, 2));
-        bits = le(bytes, 24, 2);
-    } else if (headerSize >= 40 && bytes.size() >= 34) {
-        width = static_cast<std::int32_t>(le(bytes, 18, 4));
-        height = static_cast<std::int32_t>(le(bytes, 22, 4));
-        bits = le(bytes, 28, 2);
-        compression = le(bytes, 30, 4);
-    } else {
-        return false;
-    }
+bool cutShort(std::string_view bytes, const std::optional<BitmapHeader>& h) {
     constexpr std::uint32_t kPlain = 0, kBitFields = 3, kAlphaBitFields = 6;
-    if ((compression != kPlain && compression != kBitFields && compression != kAlphaBitFields) ||
-        width <= 0 || height == 0 || bits == 0 || bits > 32) {
+    if (!h ||
+        (h->compression != kPlain && h->compression != kBitFields &&
+         h->compression != kAlphaBitFields) ||
+        h->width <= 0 || h->height == 0 || h->bits == 0 || h->bits > 32) {
         return false;
     }
-    const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -height : height);
-    const std::uint64_t rowBits = static_cast<std::uint64_t>(width) * bits;
+    const std::uint64_t rows = static_cast<std::uint64_t>(h->height < 0 ? -h->height : h->height);
+    const std::uint64_t rowBits = static_cast<std::uint64_t>(h->width) * h->bits;
     const std::uint64_t stride = (rowBits + 31) / 32 * 4;
     // The last row may come without its padding.
-    const std::uint64_t needed = offset + stride * (rows - 1) + (rowBits + 7) / 8;
+    const std::uint64_t needed = h->offset + stride * (rows - 1) + (rowBits + 7) / 8;
     return bytes.size() < needed;
 }
 
@@ -99,17 +119,22 @@ BodyRead decodeBody(std::string_view bytes) {
     // Only the BMP reader: a picture of another kind under a ".bmp" name is not a bitmap.
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kAllocationLimitMiB);
+    const std::optional<BitmapHeader> header = bitmapHeader(bytes);
+    if (declaredTooLarge(header)) {
+        return {BodyReadStatus::tooLarge, nullptr};
+    }
     if (!reader.canRead()) {
         return {BodyReadStatus::notBitmap, nullptr};
     }
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) {
+    // A picture stored from the top down has a negative height.
+    const QSize size(reader.size().width(), std::abs(reader.size().height()));
+    if (size.width() <= 0 || size.height() <= 0) {
         return {BodyReadStatus::notBitmap, nullptr};
     }
     if (!withinBounds(size)) {
         return {BodyReadStatus::tooLarge, nullptr};
     }
-    if (cutShort(bytes)) {
+    if (cutShort(bytes, header)) {
         return {BodyReadStatus::notBitmap, nullptr};
     }
     QImage picture;

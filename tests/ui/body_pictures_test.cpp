@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "support/temp_folder.h"
@@ -63,6 +64,7 @@ TEST(BodyBitmap, DamagedAndHostileBytesAreRefusedWithTheirReason) {
         {"one pixel too wide", header(2049, 1, 0), BodyReadStatus::tooLarge},
         {"one pixel too tall", header(1, 2049, 0), BodyReadStatus::tooLarge},
         {"huge", header(100000, 100000, 0), BodyReadStatus::tooLarge},
+        {"huge from the top down", header(4, -100000, 0), BodyReadStatus::tooLarge},
         {"as large as can be", header(2048, 2048, 2048 * 3 * 2048), BodyReadStatus::ok},
         {"upside down", header(2, -2, 16), BodyReadStatus::ok},
         {"whole", good, BodyReadStatus::ok},
@@ -142,15 +144,17 @@ TEST(BodyBitmapFile, WritingReplacesWholeAndAFailureLeavesTheOldFile) {
     blue.fill(qRgb(0, 0, 255));
     ASSERT_TRUE(ui::writeBodyFile(file, blue));
     EXPECT_EQ(ui::readBodyFile(file).body->pixels.front(), 0xff0000ffu);
-    // A folder that does not exist cannot be written; nothing is left behind.
-    EXPECT_FALSE(ui::writeBodyFile(temp.path() / "ei" / "auto.bmp", red));
+    // A file where the folder should be cannot be written into; nothing is left behind.
+    temp.write("tiedosto", "x");
+    EXPECT_FALSE(ui::writeBodyFile(temp.path() / "tiedosto" / "auto.bmp", red));
     EXPECT_FALSE(ui::writeBodyFile(file, QImage()));
     EXPECT_EQ(ui::readBodyFile(file).body->pixels.front(), 0xff0000ffu);
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(temp.path())) {
         names.push_back(e.path().filename().string());
     }
-    EXPECT_EQ(names, std::vector<std::string>{"auto.bmp"});
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"auto.bmp", "tiedosto"}));
 }
 
 }  // namespace
