@@ -95,7 +95,7 @@ CarShopScreen::CarShopScreen(const ui::Services& services, QWidget* parent)
 
     place(new QFrame, QRect(200, 6450, 11600, 2400))->setObjectName("tiski");
     place(new QLabel("Omistamasi auto"), QRect(450, 6550, 2600, 400), 11);
-    auto_ = place(new ui::PictureBox, QRect(500, 6950, 2400, 1800));
+    auto_ = place(new ui::PictureBox, QRect(450, 6950, 1500, 1800));
     auto_->setObjectName("Auto");
     auto_->setKeepAspect(true);
     paino_ = place(new QLineEdit, QRect(500, 6950, 1000, 300));
@@ -112,11 +112,11 @@ CarShopScreen::CarShopScreen(const ui::Services& services, QWidget* parent)
     place(new QLabel("mk"), QRect(6700, 7450, 800, 500), 14);
 
     // The player's own edited car, when the editor has put one on sale.
-    place(new QLabel("Oma auto"), QRect(7550, 6550, 1250, 350), 10);
-    omaTyhja_ = place(new QLabel("Ei\neditoitua\nautoa"), QRect(7650, 6950, 1050, 1750), 9);
+    place(new QLabel("Oma auto"), QRect(2150, 6600, 1100, 350), 10);
+    omaTyhja_ = place(new QLabel("Ei\neditoitua\nautoa"), QRect(2150, 6950, 1000, 1750), 9);
     omaTyhja_->setObjectName("omatyhja");
     omaTyhja_->setAlignment(Qt::AlignCenter);
-    oma_ = place(new ui::PictureBox, QRect(7650, 6950, 1050, 1750));
+    oma_ = place(new ui::PictureBox, QRect(2150, 6950, 1000, 1750));
     oma_->setObjectName("Oma");
     oma_->setKeepAspect(true);
     oma_->setHoverFrame(QColor(255, 216, 0));
