@@ -28,6 +28,7 @@ enum class ScreenId {
     loanShark,    // Kiskuri, over the hub
     carEditor,    // Edit, over the car shop
     topTen,       // topten
+    ending,       // Loppu, the end of a completed career
 };
 
 // A flow of the rules that must bring a screen to the front part-way (so that the messages after

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "base/sound_effects.h"
+#include "career/name_codes.h"
 #include "persistence/body_files.h"
 #include "persistence/save_name.h"
 #include "persistence/saved_game_file.h"
@@ -171,8 +172,10 @@ void SavedGamesScreen::save() {
 
 void SavedGamesScreen::load() {
     const std::string name = savenimi_->text().toStdString();
+    // The loaded name may be a code; its screen is not opened, since the hub takes the front.
+    const auto nameChanged = [this](GameState& state) { onNameChanged(state, s_.dialogs, {}); };
     if (!loadGame(s_.state, s_.folder, name, nimesi_->text().toStdString(), s_.random, s_.dialogs,
-                  s_.sound)) {
+                  s_.sound, nameChanged)) {
         return;
     }
     restorePaint(s_.state, s_.folder, name, ui::readBodyFile, s_.dialogs);
