@@ -94,7 +94,7 @@ CarShopScreen::CarShopScreen(const ui::Services& services, QWidget* parent)
     }
 
     place(new QFrame, QRect(200, 6450, 11600, 2400))->setObjectName("tiski");
-    place(new QLabel("Omistamasi auto"), QRect(450, 6550, 2600, 400), 11);
+    place(new QLabel("Omistamasi auto"), QRect(450, 6550, 1750, 400), 10);
     auto_ = place(new ui::PictureBox, QRect(450, 6950, 1500, 1800));
     auto_->setObjectName("Auto");
     auto_->setKeepAspect(true);
@@ -103,7 +103,8 @@ CarShopScreen::CarShopScreen(const ui::Services& services, QWidget* parent)
     paino_->hide();
 
     place(new QLabel("Auto"), QRect(3300, 6650, 1300, 500), 11);
-    text1_ = place(new QLabel, QRect(4600, 6600, 4000, 600), 16);
+    // Long names and hints are set smaller rather than cut.
+    text1_ = place(new ui::FitLabel, QRect(4600, 6600, 4200, 600), 16);
     text1_->setObjectName("Text1");
     place(new QLabel("Hinta"), QRect(3300, 7450, 1300, 500), 11);
     maksaa_ = place(new QLabel, QRect(4600, 7400, 2000, 600), 16);
@@ -112,11 +113,11 @@ CarShopScreen::CarShopScreen(const ui::Services& services, QWidget* parent)
     place(new QLabel("mk"), QRect(6700, 7450, 800, 500), 14);
 
     // The player's own edited car, when the editor has put one on sale.
-    place(new QLabel("Oma auto"), QRect(2150, 6600, 1100, 350), 10);
-    omaTyhja_ = place(new QLabel("Ei\neditoitua\nautoa"), QRect(2150, 6950, 1000, 1750), 9);
+    place(new QLabel("Oma auto"), QRect(2250, 6600, 1000, 350), 10);
+    omaTyhja_ = place(new QLabel("Ei\neditoitua\nautoa"), QRect(2250, 6950, 900, 1750), 9);
     omaTyhja_->setObjectName("omatyhja");
     omaTyhja_->setAlignment(Qt::AlignCenter);
-    oma_ = place(new ui::PictureBox, QRect(2150, 6950, 1000, 1750));
+    oma_ = place(new ui::PictureBox, QRect(2250, 6950, 900, 1750));
     oma_->setObjectName("Oma");
     oma_->setKeepAspect(true);
     oma_->setHoverFrame(QColor(255, 216, 0));
@@ -231,7 +232,7 @@ void CarShopScreen::layOutCars() {
 }
 
 void CarShopScreen::showLabels() {
-    text1_->setText(ui::qs(labels_.text1));
+    text1_->setFittedText(ui::qs(labels_.text1));
     maksaa_->setText(QString::number(labels_.maksaa));
     raha_->setText(QString("Rahaa %1 mk").arg(s_.state.money));
 }

@@ -10,6 +10,7 @@
 #ifndef Q_MOC_RUN
 #include "cars/car_shop.h"
 #endif
+#include "ui/fit_label.h"
 #include "ui/picture_widgets.h"
 #include "ui/screen.h"
 #include "ui/services.h"
@@ -48,7 +49,7 @@ private:
     ui::PictureBox* oma_;
     QLabel* omaTyhja_;
     QLineEdit* paino_;
-    QLabel* text1_;
+    ui::FitLabel* text1_;
     QLabel* maksaa_;
     QLabel* raha_;
     QPushButton* myy_;
