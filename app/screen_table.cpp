@@ -6,6 +6,7 @@
 #include "career/hub_screen.h"
 #include "career/new_game_screen.h"
 #include "career/status_panel_screen.h"
+#include "cars/car_editor_screen.h"
 #include "cars/car_shop_screen.h"
 #include "competitions/bracket_screen.h"
 #include "competitions/class_races_screen.h"
@@ -67,6 +68,9 @@ std::span<const ScreenRow> screenTable() {
         ScreenRow{ScreenId::longRace, "pitkä", ScreenKind::full, kFull, make<LongRaceScreen>},
         ScreenRow{ScreenId::partsShop, "Tekniikka", ScreenKind::panel,
                   QRect(QPoint(2800, 1000), PartsShopScreen::kTwips), make<PartsShopScreen>},
+        // The car editor opens over the car shop.
+        ScreenRow{ScreenId::carEditor, "Edit", ScreenKind::panel,
+                  QRect(QPoint(1500, 1000), CarEditorScreen::kTwips), make<CarEditorScreen>},
         ScreenRow{ScreenId::savedGames, "Asetukset", ScreenKind::panel,
                   QRect(QPoint(2650, 1000), SavedGamesScreen::kTwips), make<SavedGamesScreen>},
         ScreenRow{ScreenId::topTen, "topten", ScreenKind::panel,

@@ -27,6 +27,7 @@ enum class ScreenId {
     savedGames,   // Asetukset
     loanShark,    // Kiskuri, over the hub
     runHistory,   // ajohistoria
+    carEditor,    // Edit, over the car shop
     topTen,       // topten
     ending,       // Loppu, the end of a completed career
 };

@@ -9,9 +9,11 @@
 #include "career/hub.h"
 #include "career/name_codes.h"
 #include "cars/garage.h"
+#include "persistence/body_files.h"
 #include "persistence/saved_game_load.h"
 #include "persistence/top_ten.h"
 #include "tuning/performance.h"
+#include "ui/body_pictures.h"
 #include "ui/display_text.h"
 
 namespace vimmari {
@@ -130,6 +132,25 @@ StatusPanel::StatusPanel(const ui::Services& services, QWidget* parent)
         s_.navigator.show(ScreenId::runHistory);
     });
 
+    // The editing panel lies over the shelf and the garage while it is open.
+    editoi_ = place(new BodyPanel(s_), QRect(QPoint(200, 3450), BodyPanel::kTwips));
+    editoi_->hide();
+    connect(editoi_, &BodyPanel::carPainted, this, [this] {
+        showState();
+        s_.navigator.changed();
+    });
+    auto* editoi = place(new QPushButton("Editoi"), QRect(7400, 2900, 1300, 450), 10);
+    editoi->setObjectName("Command31");
+    connect(editoi, &QPushButton::clicked, this, [this] {
+        if (editoi_->isVisible()) {
+            editoi_->hide();
+            return;
+        }
+        editoi_->refreshList();
+        editoi_->show();
+        editoi_->raise();
+    });
+
     auto* sulje = place(new QPushButton("Sulje"), QRect(3800, 7100, 2000, 500), 11);
     sulje->setObjectName("Command8");
     connect(sulje, &QPushButton::clicked, this, [this] {
@@ -189,18 +210,30 @@ void StatusPanel::carChanged() {
 }
 
 void StatusPanel::driveIn() {
-    if (driveIntoGarage(s_.state, s_.folder, s_.random, s_.dialogs).empty()) {
+    const Body paint = s_.state.car.body;
+    const std::string file = driveIntoGarage(s_.state, s_.folder, s_.random, s_.dialogs);
+    if (file.empty()) {
         return;
     }
+    storePaint(
+        paint, s_.folder, file,
+        [](const std::filesystem::path& path, const BodyPicture& body) {
+            return ui::writeBodyFile(path, body);
+        },
+        s_.dialogs);
     carChanged();
     s_.dialogs.message(kDrivenInMessage);
     refreshGarage();
 }
 
 void StatusPanel::driveOut() {
-    if (!driveOutOfGarage(s_.state, s_.folder, valittu_->text().toStdString(), s_.dialogs)) {
+    const std::string file = valittu_->text().toStdString();
+    if (!driveOutOfGarage(s_.state, s_.folder, file, s_.dialogs)) {
         return;
     }
+    // The garage file is gone; the picture of the car's paint goes with it.
+    restorePaint(s_.state, s_.folder, file, ui::readBodyFile, s_.dialogs);
+    removeSidePicture(s_.folder, file);
     valittu_->clear();
     refreshGarage();
     setAdjustmentSliders(s_.state);
@@ -228,6 +261,9 @@ bool StatusPanel::open() {
     recalculatePerformance(s_.state);
     showState();
     refreshGarage();
+    if (editoi_->isVisible()) {
+        editoi_->refreshList();
+    }
     s_.navigator.changed();
     return true;
 }
@@ -249,7 +285,7 @@ void StatusPanel::showState() {
     taso_->setText(ui::qs(difficultyName(st.difficulty)));
     taso_->setProperty("tag", st.difficulty);
     if (st.car.owned()) {
-        auto_->setPicture(s_.pictures.get(ui::carPictureFile(*st.car.ownedCar)));
+        auto_->setPicture(ui::carPicture(s_.pictures, st.car.ownedCar, st.car.body));
         auto_->show();
     } else {
         auto_->hide();

@@ -10,6 +10,7 @@
 #ifndef Q_MOC_RUN
 #include "cars/car_shop.h"
 #endif
+#include "ui/fit_label.h"
 #include "ui/picture_widgets.h"
 #include "ui/screen.h"
 #include "ui/services.h"
@@ -26,6 +27,8 @@ public:
 
     // The hub's menu opened the shop: the cars on sale are worked out afresh and laid out.
     bool open() override;
+    // The car editor put a car on sale, or closed: the edited car and the labels follow.
+    void refresh() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +37,7 @@ private:
     void layOutCars();
     void showLabels();
     void showOwnCar();
+    void showEditedCar();
     void buy(const CarModel& car);
     void sell();
     void close();
@@ -42,12 +46,15 @@ private:
     ShopLabels labels_;
     std::array<ui::PictureBox*, kCatalogueSize> cars_{};
     ui::PictureBox* auto_;
+    ui::PictureBox* oma_;
+    QLabel* omaTyhja_;
     QLineEdit* paino_;
-    QLabel* text1_;
+    ui::FitLabel* text1_;
     QLabel* maksaa_;
     QLabel* raha_;
     QPushButton* myy_;
     QPushButton* sulje_;
+    QPushButton* editoidut_;
 };
 
 }  // namespace vimmari

@@ -6,6 +6,7 @@
 
 #include "base/latin1.h"
 #include "cars/catalogue.h"
+#include "cars/custom_body.h"
 
 namespace vimmari {
 
@@ -23,7 +24,7 @@ constexpr std::int32_t kFigure = 1'000'000;     // horsepower, weight, clearance
 constexpr double kDecimal = 1e6;                // races left, tyres, fuel, ratios, boost
 
 bool isCar(std::int32_t number) {
-    return carByNumber(number) != nullptr;
+    return carBySaveNumber(number) != nullptr;
 }
 bool isSticker(std::int32_t number) {
     return number >= 1 && number <= kStickerCount;
@@ -146,7 +147,7 @@ SavedGame savedGameOf(const GameState& s) {
     g.horsePower = s.car.horsePower;
     g.money = s.money;
     g.loanDebt = s.loanDebt;
-    g.carNumber = s.car.ownedCar != nullptr ? saveNumber(*s.car.ownedCar) : 0;
+    g.carNumber = s.car.ownedCar != nullptr ? carSaveNumber(*s.car.ownedCar) : 0;
     g.teamName = s.teamName;
     g.division = s.league.division;
     g.seriesDivision = s.series.seriesDivision;

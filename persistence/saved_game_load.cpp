@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cars/catalogue.h"
+#include "cars/custom_body.h"
 #include "racing/division_rivals.h"
 #include "racing/series_rivals.h"
 #include "tuning/adjustments.h"
@@ -92,7 +93,9 @@ void drawDivisionOpponentOnLoading(GameState& state, Random& random) {
 void applySavedGame(GameState& s, const SavedGame& g, Random& random) {
     s.money = g.money;
     s.loanDebt = g.loanDebt;
-    s.car.ownedCar = g.carNumber == 0 ? nullptr : carByNumber(g.carNumber);
+    s.car.ownedCar = g.carNumber == 0 ? nullptr : carBySaveNumber(g.carNumber);
+    // The paint is not in the file; the caller fits it from its picture beside the file.
+    s.car.body = nullptr;
     s.teamName = g.teamName;
     s.playerName = g.teamName;
     s.league.division = g.division;
@@ -145,6 +148,7 @@ void applySavedGame(GameState& s, const SavedGame& g, Random& random) {
 
     // The car shop shows the same car, so closing it changes nothing.
     s.shop.car = s.car.ownedCar;
+    s.shop.body = nullptr;
     s.shop.weight = s.car.carWeight;
     s.shop.machining = s.machining;
     s.shop.partsOffered = s.partsOffered;

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "base/sound_effects.h"
-#include "cars/catalogue.h"
+#include "cars/custom_body.h"
 #include "persistence/save_name.h"
 #include "persistence/saved_game_file.h"
 #include "persistence/saved_game_load.h"
@@ -55,7 +55,7 @@ SavePreview previewSave(GameState& state, const GameFolder& folder, std::string_
     preview.money = std::to_string(g.money);
     preview.horsePower = std::to_string(g.horsePower);
     preview.division = g.division;
-    preview.car = g.carNumber == 0 ? nullptr : carByNumber(g.carNumber);
+    preview.car = g.carNumber == 0 ? nullptr : carBySaveNumber(g.carNumber);
     return preview;
 }
 

@@ -37,7 +37,7 @@ protected:
 
 private:
     void refreshList();
-    void showPreview(const SavePreview& preview);
+    void showPreview(const SavePreview& preview, const Body& paint = nullptr);
     void preview(const QString& fileName);
     void save();
     void load();

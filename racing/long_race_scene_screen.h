@@ -56,8 +56,8 @@ private:
     const QPixmap& base();
     void paintBoard(QPainter& p, const LongRace& race);
     const QPixmap& boardFace(int ad, QSize size);
-    void paintBody(QPainter& p, const CarModel* car, const LongRaceBody& body, const Box& sticker,
-                   const std::string& stickerFile, const QColor& fallback);
+    void paintBody(QPainter& p, const std::string& picture, const LongRaceBody& body,
+                   const Box& sticker, const std::string& stickerFile, const QColor& fallback);
     void paintLamps(QPainter& p, const LongRace& race);
     void paintNitrous(QPainter& p, const LongRace& race);
 

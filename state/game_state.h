@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/sound.h"
+#include "state/car_body.h"
 #include "state/car_model.h"
 #include "state/economy_state.h"
 #include "state/knockout_state.h"
@@ -78,6 +79,9 @@ struct Series {
 
 struct OwnedCar {
     const CarModel* ownedCar = nullptr;  // none
+    // The player's paint over the car's own picture; none = the car's own picture. The car is
+    // the model and its paint together: a car painted again is a car of its own.
+    Body body;
     PartSlots parts;
     std::string chassis;  // suspension kit; survives a new game until a car is bought
     int carWeight = 0;    // kg
@@ -233,6 +237,7 @@ struct PartsOffered {
 // takes it only when the shop is closed, and only when the car changed.
 struct ShopCopy {
     const CarModel* car = nullptr;  // none
+    Body body;                      // its paint, as OwnedCar::body
     int weight = 0;
     Machining machining;        // the new car's machining state, for the hub's machining panel
     PartsOffered partsOffered;  // the new car's fit lists, for the parts shop
@@ -333,6 +338,9 @@ struct GameState {
     SponsorOffers sponsorOffers;
     // The parts shop's "Autom. asennus ja irrotus": off when the program starts, never saved.
     bool automaticInstall = false;
+    // The car editor and the edited car it put in the car shop.
+    CarEditor carEditor;
+    EditedOffer editedOffer;
     // The hall of fame as its window shows it.
     TopTen topTen;
     // The hub's refresh interval in ms: 500, and 100 once a completed career is continued.

@@ -6,6 +6,7 @@
 #include "tools/make_assets/pictures_vehicles.h"
 
 #include "cars/catalogue.h"
+#include "cars/custom_body.h"
 
 #include <algorithm>
 #include <cctype>
@@ -243,6 +244,19 @@ void makeVehicles(const QDir& autot) {
         savePng(vehicles::vehiclePicture(designs[i]), autot, name + QStringLiteral(".png"));
         ++i;
     }
+    // The edited car before it is painted, or when its paint is lost: a plain body in grey
+    // primer, for the player to paint.
+    Design primer = vehicles::describe(vimmari::editedCar());
+    primer.kind = vehicles::Kind::sedan;
+    primer.stripes = vehicles::Stripes::none;
+    primer.scoop = primer.blower = primer.wing = primer.lip = primer.vents = false;
+    primer.sunroof = primer.roofRack = primer.number = primer.exhausts = false;
+    primer.paint = QColor(146, 148, 144);
+    primer.accent = QColor(96, 98, 96);
+    savePng(vehicles::vehiclePicture(primer), autot,
+            QString::fromUtf8(vimmari::editedCar().pictureControl.data(),
+                              static_cast<qsizetype>(vimmari::editedCar().pictureControl.size())) +
+                QStringLiteral(".png"));
 }
 
 }  // namespace make_assets::pictures
