@@ -99,7 +99,8 @@ CarShopScreen::CarShopScreen(const ui::Services& services, QWidget* parent)
     paino_->hide();
 
     place(new QLabel("Auto"), QRect(3300, 6650, 1300, 500), 11);
-    text1_ = place(new QLabel, QRect(4600, 6600, 4000, 600), 16);
+    // The longest names of the catalogue are set smaller until they show whole.
+    text1_ = place(new ui::FitLabel, QRect(4600, 6600, 4200, 600), 16);
     text1_->setObjectName("Text1");
     place(new QLabel("Hinta"), QRect(3300, 7450, 1300, 500), 11);
     maksaa_ = place(new QLabel, QRect(4600, 7400, 2000, 600), 16);
@@ -183,7 +184,7 @@ void CarShopScreen::layOutCars() {
 }
 
 void CarShopScreen::showLabels() {
-    text1_->setText(ui::qs(labels_.text1));
+    text1_->setFittedText(ui::qs(labels_.text1));
     maksaa_->setText(QString::number(labels_.maksaa));
     raha_->setText(QString("Rahaa %1 mk").arg(s_.state.money));
 }

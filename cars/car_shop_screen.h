@@ -10,6 +10,7 @@
 #ifndef Q_MOC_RUN
 #include "cars/car_shop.h"
 #endif
+#include "ui/fit_label.h"
 #include "ui/picture_widgets.h"
 #include "ui/screen.h"
 #include "ui/services.h"
@@ -43,7 +44,7 @@ private:
     std::array<ui::PictureBox*, kCatalogueSize> cars_{};
     ui::PictureBox* auto_;
     QLineEdit* paino_;
-    QLabel* text1_;
+    ui::FitLabel* text1_;
     QLabel* maksaa_;
     QLabel* raha_;
     QPushButton* myy_;

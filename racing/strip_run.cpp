@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/rounding.h"
+#include "racing/race_result.h"
 #include "racing/strip_outcome.h"
 #include "state/game_state.h"
 
@@ -276,6 +277,7 @@ void abortRace(GameState& state) {
     s.timesUnknown = true;
     s.prize = 0;
     s.abortShown = false;
+    nameAbortProblems(state, s.problems);
     s.resultShown = true;
 }
 
