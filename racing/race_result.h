@@ -36,7 +36,5 @@ void nameAbortProblems(const GameState& state, std::vector<std::string>& problem
 
 inline constexpr std::string_view kStereoStolenMessage =
     "Auto hi-fi laitteistosi oli varastettu yön aikana, eikä sinulla ollut varkaus vakuutusta!!";
-inline constexpr std::string_view kAdsSoldMessage =
-    "Joku oli ostanut osasi myynti-ilmoituksestasi, Tienasit juuri : ";
 
 }  // namespace vimmari
