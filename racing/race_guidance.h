@@ -29,9 +29,11 @@ bool firstRaceHintShown(const GameState& state);
 // guidance file (a count that cannot be written lasts for this run).
 void countLaunch(GameState& state, const GameFolder& folder);
 
-// The adjustments' ready-moment box. The choice is written to the guidance file; when it cannot
-// be, the player is told once a run that it lasts only for this run.
-inline constexpr std::string_view kReadyMomentBox = "Valmiina-hetki ennen lähtövaloja";
+// The adjustments' ready-moment box and the note under it. The choice is written to the guidance
+// file; when it cannot be, the player is told once a run that it lasts only for this run.
+inline constexpr std::string_view kReadyMomentBox = "Valmiina-hetki";
+inline constexpr std::string_view kReadyMomentNote =
+    "Aikaa löytää napit ennen kuin lähtövalot syttyvät";
 inline constexpr std::string_view kGuidanceNotSavedMessage =
     "Valintaa ei saatu talteen: se on voimassa vain tämän pelikerran.";
 void setReadyMoment(GameState& state, const GameFolder& folder, Dialogs& dialogs, bool on);

@@ -281,10 +281,13 @@ AdjustmentsScreen::AdjustmentsScreen(const ui::Services& services, QWidget* pare
     valmiina_->setObjectName("valmiinahetki");
     valmiina_->setCursor(Qt::PointingHandCursor);
     valmiina_->setFocusPolicy(Qt::NoFocus);
+    // The note takes two lines where one does not hold it.
     auto* valmiinaOhje =
-        place(new QLabel(QStringLiteral("Aikaa löytää napit ennen kuin valot syttyvät")),
-              QRect(kLeftC, 6480, kWidthC, 400), 8);
+        place(new QLabel(ui::qs(kReadyMomentNote)), QRect(kLeftC, 6450, kWidthC, 480), 8);
+    valmiinaOhje->setObjectName("valmiinaohje");
     valmiinaOhje->setProperty("role", "note");
+    valmiinaOhje->setWordWrap(true);
+    valmiinaOhje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(valmiina_, &QCheckBox::clicked, this, [this](bool on) {
         setReadyMoment(s_.state, s_.folder, s_.dialogs, on);
         showSettings();

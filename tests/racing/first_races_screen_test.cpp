@@ -173,7 +173,7 @@ TEST_F(FirstRacesTest, TheAdjustmentsSwitchTheReadyMomentOffAndTheFileKeepsIt) {
     in<QAbstractButton>(hub(), "Command26")->click();
     auto* box = in<QCheckBox>(shell->screen(ScreenId::adjustments), "valmiinahetki");
     EXPECT_TRUE(box->isChecked());
-    EXPECT_EQ(box->text(), "Valmiina-hetki ennen lähtövaloja");
+    EXPECT_EQ(box->text(), "Valmiina-hetki");
     box->click();
     EXPECT_FALSE(state.guidance.readyMoment);
     EXPECT_EQ(temp.read("data/opastus.dat"), "0\r\n0\r\n");

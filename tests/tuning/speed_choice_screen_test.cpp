@@ -1,9 +1,12 @@
 // The adjustments' speed choice keeps its captions and values, and shows beside them what each
 // means on a computer of today: the race's tick and how long the lamps take to go green.
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QSlider>
 
 #include <gtest/gtest.h>
@@ -81,6 +84,29 @@ TEST_F(SpeedChoiceTest, EachSpeedShowsItsTickAndTheTimeToGreen) {
     }
     ASSERT_TRUE(shell->show(ScreenId::strip));
     EXPECT_EQ(strip()->lightTimer()->interval(), 40);
+}
+
+// The ready moment's box and its note show whole at the sizes players' windows give the surface:
+// the smallest window, the game's own window, and a full-HD screen's 4:3 surface.
+TEST_F(SpeedChoiceTest, TheReadyMomentBoxAndItsNoteShowWhole) {
+    find<ui::PictureButton>(hub(), "Command26")->click();
+    ASSERT_TRUE(screen()->isVisible());
+    auto* box = find<QCheckBox>(screen(), "valmiinahetki");
+    ASSERT_NE(box, nullptr);
+    auto* note = label("valmiinaohje");
+    EXPECT_EQ(box->text(), "Valmiina-hetki");
+    EXPECT_EQ(note->text(), "Aikaa löytää napit ennen kuin lähtövalot syttyvät");
+    for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1440, 1080)}) {
+        surface.resize(size);
+        QApplication::processEvents();
+        EXPECT_LE(box->sizeHint().width(), box->width()) << size.width();
+        EXPECT_LE(note->heightForWidth(note->contentsRect().width()), note->contentsRect().height())
+            << size.width();
+        // The note stays inside its card, above the screen's close button.
+        EXPECT_LE(note->geometry().bottom(),
+                  find<QPushButton>(screen(), "Command1")->geometry().bottom())
+            << size.width();
+    }
 }
 
 }  // namespace
