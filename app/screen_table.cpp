@@ -62,7 +62,7 @@ std::span<const ScreenRow> screenTable() {
         ScreenRow{ScreenId::strip, "tie", ScreenKind::full, kFull, make<StripScreen>},
         ScreenRow{ScreenId::bracket, "cup", ScreenKind::full, kFull, make<BracketScreen>},
         ScreenRow{ScreenId::classRaces, "Osa", ScreenKind::panel,
-                  QRect(QPoint(2800, 900), ClassRacesScreen::kTwips), make<ClassRacesScreen>},
+                  QRect(QPoint(2800, 1000), ClassRacesScreen::kTwips), make<ClassRacesScreen>},
         // The world map is borderless and covers the whole window over the hub.
         ScreenRow{ScreenId::worldMap, "Maailma", ScreenKind::panel, kFull, make<WorldMapScreen>},
         ScreenRow{ScreenId::longRace, "pitkä", ScreenKind::full, kFull, make<LongRaceScreen>},

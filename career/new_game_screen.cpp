@@ -1,5 +1,6 @@
 #include "career/new_game_screen.h"
 
+#include "base/guidance_settings.h"
 #include "base/music.h"
 #include "base/sound_effects.h"
 #include "base/sound_settings.h"
@@ -52,6 +53,8 @@ NewGameScreen::NewGameScreen(const ui::Services& services, QWidget* parent)
 
     // The switches come from the settings file when the screen loads.
     s_.state.sound = readSoundSettings(s_.folder);
+    // So does what the race screens do for a new player (the ready moment, the key hint).
+    s_.state.guidance = readGuidanceSettings(s_.folder);
     musiikit_->setChecked(s_.state.sound.music);
     tehosteet_->setChecked(s_.state.sound.effects);
 

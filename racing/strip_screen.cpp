@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 #include <optional>
@@ -10,10 +9,12 @@
 #include "competitions/race_close.h"
 #include "history/run_history.h"
 #include "racing/race_entry.h"
+#include "racing/race_guidance.h"
 #include "racing/strip_race.h"
 #include "racing/strip_result_screen.h"
 #include "racing/strip_scene_screen.h"
 #include "racing/time_slip_screen.h"
+#include "ui/race_signs.h"
 
 namespace vimmari {
 
@@ -28,9 +29,10 @@ constexpr QRect kSlipTwips(150, 900, 2750, 7700);
 inline constexpr std::string_view kHistoryWriteFailedMessage =
     "Ajoa ei saatu tallennettua ajohistoriaan.";
 
-// The most ticks one timeout catches up; a longer stall (a window dragged) is let go rather than
-// run at once.
-constexpr int kMostTicksATimeout = 20;
+// The ready sign stands in the middle while nothing moves; the hint sits below the light board,
+// clear of the lamps and of the strip the cars drive on.
+constexpr QRect kReadyTwips(3600, 3700, 4800, 1300);
+constexpr QRect kHintTwips(300, 7500, 4300, 1100);
 
 }  // namespace
 
@@ -78,7 +80,7 @@ StripScreen::StripScreen(const ui::Services& services, QWidget* parent)
     tulos_ = place(new StripResultScreen(s_), kResultTwips);
     tulos_->hide();
     connect(tulos_, &StripResultScreen::closeClicked, this, &StripScreen::closeResult);
-    tulos_->closeButton()->installEventFilter(this);
+    tulos_->watchKeys(katu_);
 
     lappu_ = place(new TimeSlipCard, kSlipTwips);
     lappu_->setObjectName("Aikakorttilappu");
@@ -88,20 +90,26 @@ StripScreen::StripScreen(const ui::Services& services, QWidget* parent)
         lappu_->raise();
     });
 
-    timer2_.setObjectName("Timer2");
-    timer1_.setObjectName("Timer1");
-    for (QTimer* t : {&timer2_, &timer1_}) {
-        t->setParent(this);
-        t->setTimerType(Qt::PreciseTimer);
-    }
-    connect(&timer2_, &QTimer::timeout, this, [this] { deliver(pace2_, true); });
-    connect(&timer1_, &QTimer::timeout, this, [this] { deliver(pace1_, false); });
-    frameTimer_.setParent(this);
-    frameTimer_.setSingleShot(true);
-    connect(&frameTimer_, &QTimer::timeout, this, [this] {
-        frameClock_.start();
-        update();
-    });
+    valmiina_ = place(ui::readySign(ui::qs(kReadySign)), kReadyTwips, 40);
+    valmiina_->setObjectName("valmiina");
+    vihje_ = place(ui::hintPlate(ui::qs(kFirstRaceHint)), kHintTwips, 9);
+    vihje_->setObjectName("vihje");
+
+    const StripRace& strip = s_.state.strip;
+    const auto interval = [this] {
+        return animationInterval(s_.state.adjustments.animationSetting);
+    };
+    runTimer_ =
+        new ui::RaceTimer("Timer1",
+                          {[&strip] { return strip.runRunning; }, interval,
+                           [this] { vimmari::runTick(s_.state, s_.random, s_.sound, s_.dialogs); },
+                           [this] { follow(); }},
+                          this);
+    lights_ = new ui::RaceTimer("Timer2",
+                                {[&strip] { return strip.lightsRunning; }, interval,
+                                 [this] { stepLights(); }, [this] { follow(); }},
+                                this);
+    frames_ = new ui::FramePacer(this, [this] { update(); });
 }
 
 StripScreen::~StripScreen() = default;
@@ -131,18 +139,6 @@ void StripScreen::appear() {
     katu_->setFocus();
 }
 
-void StripScreen::Pace::restart() {
-    clock.start();
-    ticks = 0;
-}
-
-int StripScreen::Pace::due(int interval) {
-    const qint64 owed = clock.elapsed() / std::max(1, interval) - ticks;
-    const int n = static_cast<int>(std::clamp<qint64>(owed, 1, kMostTicksATimeout));
-    ticks = owed > kMostTicksATimeout ? ticks + owed : ticks + n;
-    return n;
-}
-
 void StripScreen::lightTick() {
     stepLights();
     follow();
@@ -163,33 +159,8 @@ void StripScreen::runTick() {
     follow();
 }
 
-void StripScreen::deliver(Pace& pace, bool lights) {
-    const int ticks = pace.due(animationInterval(s_.state.adjustments.animationSetting));
-    const StripRace& strip = s_.state.strip;
-    for (int i = 0; i < ticks && (lights ? strip.lightsRunning : strip.runRunning); ++i) {
-        if (lights) {
-            stepLights();
-        } else {
-            vimmari::runTick(s_.state, s_.random, s_.sound, s_.dialogs);
-        }
-    }
-    follow();
-}
-
 bool StripScreen::eventFilter(QObject* watched, QEvent* event) {
-    // While the result shows, the keys are its own wherever the focus is: a fresh Return, Enter
-    // or Space closes it, and nothing else (a held throttle's repeats, an arrow) moves the focus
-    // off its button.
-    if (tulos_->isVisible() && event->type() == QEvent::KeyPress &&
-        (watched == katu_ || watched == tulos_->closeButton())) {
-        const auto* press = static_cast<QKeyEvent*>(event);
-        const int key = press->key();
-        if (!press->isAutoRepeat() &&
-            (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
-            closeResult();
-        }
-        return true;
-    }
+    // The result panel takes the keys while it shows (it watches the road itself).
     if (watched == katu_ && event->type() == QEvent::KeyRelease) {
         const auto* release = static_cast<QKeyEvent*>(event);
         if (release->key() == Qt::Key_Up && !release->isAutoRepeat()) {
@@ -202,34 +173,46 @@ bool StripScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == katu_ && event->type() == QEvent::KeyPress) {
         const auto* press = static_cast<QKeyEvent*>(event);
         const int key = press->key();
-        if (key == Qt::Key_Up) {
+        if (key == Qt::Key_Up && press->isAutoRepeat()) {
             // The key's own repeats are left out: the ticks press a held throttle.
-            if (press->isAutoRepeat()) {
-                return true;
-            }
-            throttleHeld_ = true;
+            return true;
         }
-        std::optional<StripKey> stripKey;
-        if (key == Qt::Key_Space) {
-            stripKey = StripKey::Space;
-        } else if (key == Qt::Key_Up) {
-            stripKey = StripKey::Up;
-        } else if (key == Qt::Key_Control) {
-            stripKey = StripKey::Ctrl;
-        }
-        if (stripKey) {
-            stripKeyDown(s_.state, *stripKey, s_.sound);
-            follow();
+        if (key == Qt::Key_Space || key == Qt::Key_Up || key == Qt::Key_Control) {
+            raceKey(key);
             return true;
         }
     }
     return ui::Panel::eventFilter(watched, event);
 }
 
+void StripScreen::raceKey(int key) {
+    StripRace& strip = s_.state.strip;
+    if (key == Qt::Key_Up) {
+        throttleHeld_ = true;
+        stripKeyDown(s_.state, StripKey::Up, s_.sound);
+    } else if (key == Qt::Key_Control) {
+        stripKeyDown(s_.state, StripKey::Ctrl, s_.sound);
+    } else {
+        const bool waiting = strip.lightsRunning;
+        stripKeyDown(s_.state, StripKey::Space, s_.sound);
+        if (waiting && strip.runRunning) {
+            countLaunch(s_.state, s_.folder);
+        }
+    }
+    follow();
+}
+
 void StripScreen::follow() {
     const StripRace& strip = s_.state.strip;
-    followTimer(timer2_, pace2_, strip.lightsRunning);
-    followTimer(timer1_, pace1_, strip.runRunning);
+    // A race whose lamps have not yet ticked starts them after the ready moment.
+    if (strip.lightsRunning && strip.lightTicks == 0 && !lights_->timer()->isActive() &&
+        s_.state.guidance.readyMoment) {
+        lights_->holdNextStart(kReadyMomentMs);
+    }
+    lights_->follow();
+    runTimer_->follow();
+    valmiina_->setVisible(lights_->holding() && strip.lightTicks == 0);
+    vihje_->setVisible(firstRaceHintShown(s_.state) && !strip.resultShown);
     keskeyta_->setVisible(strip.abortShown && !strip.resultShown);
     nopat_->setVisible(s_.state.accessories.fuzzyDice);
     if (strip.resultShown && !tulos_->isVisible()) {
@@ -241,7 +224,7 @@ void StripScreen::follow() {
         tulos_->raise();
         tulos_->closeButton()->setFocus();
     }
-    requestFrame();
+    frames_->request();
     if (!s_.state.strip.pressArticle.empty()) {
         const std::string article = std::move(s_.state.strip.pressArticle);
         s_.state.strip.pressArticle.clear();
@@ -249,42 +232,10 @@ void StripScreen::follow() {
     }
 }
 
-// A strip timer runs while the rules say so, at the animation interval; a running timer keeps its
-// phase and its count.
-void StripScreen::followTimer(QTimer& timer, Pace& pace, bool running) {
-    if (!running) {
-        timer.stop();
-        return;
-    }
-    const int interval = animationInterval(s_.state.adjustments.animationSetting);
-    if (timer.interval() != interval) {
-        timer.setInterval(interval);
-        pace.restart();
-    }
-    if (!timer.isActive()) {
-        timer.start();
-        pace.restart();
-    }
-}
-
-void StripScreen::requestFrame() {
-    const QScreen* display = screen();
-    const qreal rate =
-        display != nullptr && display->refreshRate() > 0 ? display->refreshRate() : 60;
-    const int frame = std::max(1, static_cast<int>(1000 / rate));
-    if (!frameClock_.isValid() || frameClock_.elapsed() >= frame) {
-        frameTimer_.stop();
-        frameClock_.start();
-        update();
-    } else if (!frameTimer_.isActive()) {
-        frameTimer_.start(frame - static_cast<int>(frameClock_.elapsed()));
-    }
-}
-
 void StripScreen::closeResult() {
     throttleHeld_ = false;
-    timer1_.stop();
-    timer2_.stop();
+    runTimer_->timer()->stop();
+    lights_->timer()->stop();
     tulos_->hide();
     lappu_->hide();
     std::optional<ScreenId> shown;
@@ -321,6 +272,12 @@ void StripScreen::storeRun(const RunRecord& run) {
     if (!stored) {
         s_.dialogs.message(kHistoryWriteFailedMessage);
     }
+}
+
+// A race screen out of sight holds no picture at the window's size, as a hidden panel holds none.
+void StripScreen::hideEvent(QHideEvent* event) {
+    ui::Screen::hideEvent(event);
+    scene_->releasePictures();
 }
 
 void StripScreen::paintEvent(QPaintEvent*) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/guidance_settings.h"
 #include "base/sound.h"
 #include "state/car_body.h"
 #include "state/car_model.h"
@@ -334,6 +335,10 @@ struct GameState {
     // until the shop's rules first run: the shop's own designed choice stands until then.
     std::optional<std::bitset<kCatalogueSize>> shopShown;
     SoundSettings sound;  // the settings file's two switches
+    // The ready moment and the launches the strip's key hint counts (the guidance file), and
+    // whether the player has been told that the file could not be written.
+    GuidanceSettings guidance;
+    bool guidanceNotSavedTold = false;
     // The sponsor logos that a division or a code has brought on offer.
     SponsorOffers sponsorOffers;
     // The parts shop's "Autom. asennus ja irrotus": off when the program starts, never saved.

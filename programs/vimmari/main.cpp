@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -24,34 +25,110 @@
 #define VIMMARI_VERSION "0"
 #endif
 
+namespace {
+
+// The options that the window system reads itself (Qt's own, such as "-platform offscreen"):
+// the game passes them on and lets them through its own reading.
+struct SystemOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr SystemOption kSystemOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"testability", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+};
+
+struct Options {
+    QCommandLineOption folder{"game-folder",
+                              "Kansio, johon peli tallentaa asetukset ja pelitilanteet.", "DIR"};
+    QCommandLineOption window{"window", "Aloita ikkunassa (F11 vaihtaa)."};
+    QCommandLineOption startup{"startup-time",
+                               "Kehittäjille: tulosta aika käynnistyksestä alkuruutuun ja lopeta."};
+};
+
+// Reads the command line before anything touches the window system, so that --help, --version
+// and a mistaken option are answered, and the program ends, without a display.
+void readOptions(QCommandLineParser& parser, const Options& options, int argc, char** argv) {
+    parser.setApplicationDescription("Vimmari, kiihdytyskisojen uramanageri.");
+    // "-platform" is one option, as the window system reads it, not the letters p, l, a...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addOption(options.folder);
+    parser.addOption(options.window);
+    parser.addOption(options.startup);
+    for (const SystemOption& system : kSystemOptions) {
+        QCommandLineOption option(QString::fromLatin1(system.name));
+        if (system.takesValue) {
+            option.setValueName(QStringLiteral("VALUE"));
+        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "vimmari: %s\n", qPrintable(parser.errorText()));
+        std::exit(EXIT_FAILURE);
+    }
+    if (parser.isSet(version)) {
+        parser.showVersion();
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        // The help names the program as it was started; the core of the application knows it
+        // without a display.
+        QCoreApplication core(argc, argv);
+        parser.showHelp(EXIT_SUCCESS);
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     vimmari::prepareHeap();
     QElapsedTimer started;
     started.start();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("vimmari");
-    QApplication::setApplicationVersion(VIMMARI_VERSION);
-
+    QCoreApplication::setApplicationName("vimmari");
+    QCoreApplication::setApplicationVersion(VIMMARI_VERSION);
     QCommandLineParser parser;
-    parser.setApplicationDescription("Vimmari, kiihdytyskisojen uramanageri.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption folderOption(
-        "game-folder", "Kansio, johon peli tallentaa asetukset ja pelitilanteet.", "DIR");
-    const QCommandLineOption windowOption("window", "Aloita ikkunassa (F11 vaihtaa).");
-    const QCommandLineOption startupOption(
-        "startup-time", "Kehittäjille: tulosta aika käynnistyksestä alkuruutuun ja lopeta.");
-    parser.addOption(folderOption);
-    parser.addOption(windowOption);
-    parser.addOption(startupOption);
-    parser.process(app);
+    const Options options;
+    readOptions(parser, options, argc, argv);
+    const QCommandLineOption& folderOption = options.folder;
+    const QCommandLineOption& windowOption = options.window;
+    const QCommandLineOption& startupOption = options.startup;
+
+    QApplication app(argc, argv);
 
     std::filesystem::path gameRoot = vimmari::defaultGameFolder();
     if (parser.isSet(folderOption)) {
         // The folder's own bytes, as the shell gave them: a name that is not valid UTF-8 would
         // come back from the parser's text as a different folder.
+        // (Given with one dash, the parser's text is what there is.)
         const std::string given =
-            ui::optionBytes(argc, argv, "--game-folder").value_or(std::string());
+            ui::optionBytes(argc, argv, "--game-folder")
+                .value_or(parser.value(folderOption).toLocal8Bit().toStdString());
         std::error_code error;
         if (given.empty()) {
             std::fprintf(stderr, "vimmari: --game-folder: kansion nimi puuttuu\n");

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -271,9 +272,15 @@ TEST_F(LongRaceScreenTest, TheResultClosesFromTheKeyboardWhateverCameBefore) {
         lightTicks(2);
         key(Qt::Key_Space);  // a false start ends the race at once
         ASSERT_TRUE(tulos()->isVisible());
+        // The key that ended the race is let go, and the result's first moments pass.
+        QKeyEvent spaceUp(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+        QApplication::sendEvent(QApplication::focusWidget(), &spaceUp);
+        QTest::qWait(ui::ResultPanel::kDeafMs);
         for (Qt::Key k : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab}) {
             QKeyEvent repeat(QEvent::KeyPress, k, Qt::NoModifier, QString(), k == Qt::Key_Right);
             QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+            QKeyEvent letGo(QEvent::KeyRelease, k, Qt::NoModifier, QString(), k == Qt::Key_Right);
+            QApplication::sendEvent(QApplication::focusWidget(), &letGo);
         }
         QKeyEvent repeatedSpace(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
         QApplication::sendEvent(QApplication::focusWidget(), &repeatedSpace);
@@ -281,6 +288,10 @@ TEST_F(LongRaceScreenTest, TheResultClosesFromTheKeyboardWhateverCameBefore) {
         EXPECT_EQ(QApplication::focusWidget(), tulos()->closeButton());
         QKeyEvent press(QEvent::KeyPress, closing, Qt::NoModifier);
         scripted([&] { QApplication::sendEvent(QApplication::focusWidget(), &press); });
+        QKeyEvent closingUp(QEvent::KeyRelease, closing, Qt::NoModifier);
+        if (QWidget* focus = QApplication::focusWidget()) {
+            QApplication::sendEvent(focus, &closingUp);
+        }
         EXPECT_FALSE(pitka()->isVisible()) << closing;
         EXPECT_TRUE(hub()->isVisible()) << closing;
     }

@@ -372,9 +372,15 @@ TEST_F(StripScreenTest, TheResultClosesFromTheKeyboardWhateverCameBefore) {
         key(Qt::Key_Space);
         ASSERT_GT(runToResult(), 0);
         ASSERT_TRUE(tulos()->isVisible());
+        // The key that ended the race is let go, and the result's first moments pass.
+        QKeyEvent spaceUp(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+        QApplication::sendEvent(QApplication::focusWidget(), &spaceUp);
+        QTest::qWait(ui::ResultPanel::kDeafMs);
         for (Qt::Key k : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_Tab}) {
             QKeyEvent repeat(QEvent::KeyPress, k, Qt::NoModifier, QString(), k == Qt::Key_Up);
             QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+            QKeyEvent letGo(QEvent::KeyRelease, k, Qt::NoModifier, QString(), k == Qt::Key_Up);
+            QApplication::sendEvent(QApplication::focusWidget(), &letGo);
         }
         QKeyEvent repeatedSpace(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
         QApplication::sendEvent(QApplication::focusWidget(), &repeatedSpace);
@@ -382,6 +388,10 @@ TEST_F(StripScreenTest, TheResultClosesFromTheKeyboardWhateverCameBefore) {
         EXPECT_EQ(QApplication::focusWidget(), tulos()->closeButton());
         QKeyEvent press(QEvent::KeyPress, closing, Qt::NoModifier);
         scripted([&] { QApplication::sendEvent(QApplication::focusWidget(), &press); });
+        QKeyEvent closingUp(QEvent::KeyRelease, closing, Qt::NoModifier);
+        if (QWidget* focus = QApplication::focusWidget()) {
+            QApplication::sendEvent(focus, &closingUp);
+        }
         EXPECT_FALSE(tie()->isVisible()) << closing;
         EXPECT_TRUE(hub()->isVisible()) << closing;
     }
