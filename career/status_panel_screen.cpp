@@ -8,6 +8,7 @@
 #include "persistence/saved_game_load.h"
 #include "tuning/performance.h"
 #include "ui/display_text.h"
+#include "ui/name_box.h"
 
 namespace vimmari {
 
@@ -32,6 +33,8 @@ StatusPanel::StatusPanel(const ui::Services& services, QWidget* parent)
     kuski_ = place(new QLineEdit, QRect(2300, 650, 3800, 450), 12);
     kuski_->setObjectName("Kuski");
     kuski_->setMaxLength(static_cast<int>(kTeamNameMaxLength));
+    // The name goes into the saved game, whose text keeps Latin-1 only.
+    ui::keepToFileCharacters(kuski_);
     kuski_->setToolTip("Sinun ja tallisi nimet");
     connect(kuski_, &QLineEdit::textEdited, this,
             [this](const QString& text) { s_.state.teamName = text.toStdString(); });
@@ -43,6 +46,7 @@ StatusPanel::StatusPanel(const ui::Services& services, QWidget* parent)
     hpp_ = box("HPp", "Hevosvoimat", QRect(2300, 1400, 1500, 400), QRect(3800, 1380, 1300, 420));
     paino_ = box("Paino", "Paino (kg)", QRect(2300, 1900, 1500, 400), QRect(3800, 1880, 1300, 420));
     vali_ = box("Väli", "Välitys", QRect(2300, 2400, 1500, 400), QRect(3800, 2380, 1300, 420));
+    vali_->setToolTip("Auton Välitys-Suhde");
     pito_ = box("Pito", "Pito", QRect(5500, 1400, 1500, 400), QRect(7000, 1380, 1300, 420));
     kulutus_ =
         box("Kulutus", "Kulutus", QRect(5500, 1900, 1500, 400), QRect(7000, 1880, 1300, 420));

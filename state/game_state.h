@@ -13,6 +13,7 @@
 
 #include "base/sound.h"
 #include "state/car_model.h"
+#include "state/career_number.h"
 #include "state/economy_state.h"
 #include "state/knockout_state.h"
 #include "state/long_race_state.h"
@@ -121,7 +122,7 @@ struct Machining {
     MachiningFlag ahto;         // wastegate adjustment
     // The gearbox adjustment is not tied to the car: on offer from the start until bought.
     MachiningFlag Välitys{false, true};
-    MachiningFlag ilokaasu;     // nitrous system; not tied to the car
+    MachiningFlag ilokaasu;  // nitrous system; not tied to the car
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -265,8 +266,8 @@ struct GameState {
     int completedLevels = 0;                                   // not saved
     std::vector<std::string> successLog{"Alku,Divisioona 5"};  // not saved
 
-    std::int32_t money = 4000;
-    std::int32_t loanDebt = 0;
+    CareerNumber money = 4000;
+    CareerNumber loanDebt = 0;
     std::string sponsorContribution = "0";
     int sponsorSticker = 0;  // 0 = none, 1..26
     double fuelLevel = 0;    // the fuel gauge's height: 0 full, kEmptyTank or more empty
@@ -277,9 +278,9 @@ struct GameState {
     DivisionLeague league;
     Series series;
 
-    std::int32_t racesWon = 0;
-    std::int32_t racesLost = 0;
-    std::int32_t careerScore = 0;
+    CareerNumber racesWon = 0;
+    CareerNumber racesLost = 0;
+    CareerNumber careerScore = 0;
 
     OwnedCar car;
     Machining machining;
@@ -326,6 +327,8 @@ struct GameState {
     // ---- program run
     // The player's ads in the magazine's classified list.
     MagazineAds magazineAds;
+    // The magazine's news text: the last article it showed, until a won competition empties it.
+    std::string magazineNews;
     // Which catalogue cars the car shop shows, by catalogue position. It is kept between visits:
     // the shop only ever switches the cars its rules name, and codes unlock cars for good. Empty
     // until the shop's rules first run: the shop's own designed choice stands until then.

@@ -72,9 +72,9 @@ TEST_F(HubScreenTest, ShowsMoneyAndDateAndTheMenuColumnInItsOrder) {
     EXPECT_EQ(get<QLabel>("Päivämäärä")->text(), "2    3    1980");
     EXPECT_TRUE(get<QWidget>("Lopeta")->isVisible());
     // The buttons of the career's activities are shown; the cup's waits for a season won.
-    for (const char* shown : {"Command22", "Command1", "Command2", "Command3", "Command26",
-                              "Command4", "Command7", "Command12", "Command29", "command",
-                              "Command23", "Command5"}) {
+    for (const char* shown :
+         {"Command22", "Command1", "Command2", "Command3", "Command26", "Command4", "Command7",
+          "Command12", "Command29", "command", "Command23", "Command5"}) {
         EXPECT_TRUE(get<QWidget>(shown)->isVisible()) << shown;
     }
     EXPECT_TRUE(get<QWidget>("Visa")->isVisible());
@@ -175,6 +175,11 @@ TEST_F(HubScreenTest, StatusPanelShowsTheCareer) {
 
     QTest::keyClicks(get<QLineEdit>("Kuski"), "!");
     EXPECT_EQ(state.teamName, "Kuski & Talli!");
+    // Only what the saved game can keep goes into the name.
+    QTest::keyClicks(get<QLineEdit>("Kuski"), QString::fromUtf8("€ä"));
+    EXPECT_EQ(state.teamName, "Kuski & Talli!ä");
+    // The car's figures explain themselves.
+    EXPECT_EQ(get<QLineEdit>("Väli")->toolTip(), "Auton Välitys-Suhde");
 
     get<QPushButton>("Command8")->click();
     EXPECT_FALSE(get<QWidget>("talli2")->isVisible());

@@ -326,5 +326,12 @@ TEST_F(LongRaceScreenTest, TheBoardAndTheBodiesArePaintedWhereTheRaceHasThem) {
     EXPECT_NE(at(high, centreX, 5000 + 400), at(low, centreX, 5000 + 400));
 }
 
+TEST_F(LongRaceScreenTest, TheResultShowsTheClassScreensPictureBehindItsFigures) {
+    const QImage classPicture = shell->screen(ScreenId::classRaces)->background().toImage();
+    ASSERT_FALSE(classPicture.isNull());
+    EXPECT_EQ(tulos()->background().toImage(), classPicture);
+    EXPECT_EQ(strip()->result()->background().toImage(), classPicture);
+}
+
 }  // namespace
 }  // namespace vimmari
