@@ -1,9 +1,12 @@
 #include "career/hub_screen.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 #include "base/sound_effects.h"
+#include "career/career_end.h"
 #include "racing/race_entry.h"
+#include "tuning/magazine.h"
 #include "tuning/performance.h"
 
 namespace vimmari {
@@ -67,7 +70,10 @@ HubScreen::HubScreen(const ui::Services& services, QWidget* parent)
     timer1_.setInterval(500);
     // The refresh keeps every screen in view in step: the hub's money and date, the status
     // panel's horsepower.
-    connect(&timer1_, &QTimer::timeout, this, [this] { s_.navigator.changed(); });
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        s_.navigator.changed();
+        endCareerIfComplete();
+    });
 }
 
 void HubScreen::buildMenu() {
@@ -171,13 +177,16 @@ void HubScreen::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void HubScreen::menuClicked(MenuButton button) {
-    // The race entry, the sponsors and the coupon click first thing themselves.
+    // The race entry, the sponsors, the coupon and the magazine click first thing themselves.
     if (button != MenuButton::Command5 && button != MenuButton::Command4 &&
-        button != MenuButton::Command29) {
+        button != MenuButton::Command29 && button != MenuButton::Command19) {
         playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
     }
     if (button == MenuButton::Command22) {
         openSavedGamesFromHub(s_.state);
+    }
+    if (button == MenuButton::Command19) {
+        buyIssue(s_.state, s_.random, s_.sound);
     }
     const bool shown = s_.navigator.show(menuButtonInfo(button).opens);
     if (shown && button == MenuButton::Command22) {
@@ -189,9 +198,24 @@ void HubScreen::menuClicked(MenuButton button) {
 }
 
 bool HubScreen::open() {
+    setEnabled(true);
     refresh();
-    timer1_.start();
+    timer1_.start(s_.state.hubRefreshInterval);
     return true;
+}
+
+void HubScreen::endCareerIfComplete() {
+    // The hub must be in front, and no message waiting for the player: a box's own event loop
+    // runs this timer too, and the end can wait for the next refresh.
+    if (!s_.state.trophies.allWon() || !isVisible() ||
+        QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    timer1_.stop();
+    setEnabled(false);
+    s_.navigator.close(ScreenId::statusPanel);
+    completeCareer(s_.state, s_.folder, s_.dialogs, [this](ScreenId id) { s_.navigator.show(id); });
+    s_.navigator.changed();
 }
 
 void HubScreen::refresh() {

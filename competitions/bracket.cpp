@@ -94,7 +94,7 @@ void endBracket(GameState& state) {
 void winCompetition(GameState& state, Dialogs& dialogs) {
     Bracket& b = state.bracket;
     const BracketKindInfo& info = bracketKindInfo(b.kind);
-    state.magazineNews.clear();
+    state.magazine.news.clear();
     if (b.kind != BracketKind::canada) {
         b.slot(kBracketSlotCount) = state.teamName;
         dialogs.message(info.winMessage);
@@ -247,8 +247,8 @@ ScreenId settleBracketHeat(GameState& state, bool won, Random& random, Dialogs& 
         state.racesLost += 1;
         endBracket(state);
         // The magazine opens over the hub with the news it holds, if it holds any.
-        if (!state.magazineNews.empty()) {
-            state.strip.pressArticle = state.magazineNews;
+        if (!state.magazine.news.empty()) {
+            state.strip.pressArticle = state.magazine.news;
         }
         // The hub came up before the heat was settled: it shows again without the cup's button.
         if (show) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,11 @@
 #include "state/economy_state.h"
 #include "state/knockout_state.h"
 #include "state/long_race_state.h"
+#include "state/magazine_state.h"
 #include "state/part_slots.h"
 #include "state/parts_shop_state.h"
 #include "state/strip_state.h"
+#include "state/top_ten_state.h"
 
 namespace vimmari {
 
@@ -164,13 +167,6 @@ struct Accessories {
     bool rallyWheel = false;   // the rally steering wheel and bucket seats
     bool fuzzyDice = false;    // the dice and the air fresheners
     std::string stereo;        // the fitted hi-fi set's name; empty = none
-};
-
-// The player's own ads in the magazine's classified list: part codes and their asking total.
-// They last for the run of the program.
-struct MagazineAds {
-    std::vector<std::string> parts;
-    std::int32_t total = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -327,8 +323,8 @@ struct GameState {
     // ---- program run
     // The player's ads in the magazine's classified list.
     MagazineAds magazineAds;
-    // The magazine's news text: the last article it showed, until a won competition empties it.
-    std::string magazineNews;
+    // The magazine window: its news, the issue last bought and the pick from its ads.
+    MagazineIssue magazine;
     // Which catalogue cars the car shop shows, by catalogue position. It is kept between visits:
     // the shop only ever switches the cars its rules name, and codes unlock cars for good. Empty
     // until the shop's rules first run: the shop's own designed choice stands until then.
@@ -338,12 +334,20 @@ struct GameState {
     SponsorOffers sponsorOffers;
     // The parts shop's "Autom. asennus ja irrotus": off when the program starts, never saved.
     bool automaticInstall = false;
+    // The hall of fame as its window shows it.
+    TopTen topTen;
+    // The hub's refresh interval in ms: 500, and 100 once a completed career is continued.
+    int hubRefreshInterval = 500;
 
     // ---- screen
     // The car shop's copy of the owned car while the shop is open.
     ShopCopy shop;
     // The parts shop's pick and its price.
     PartsShopSelection partsShop;
+    // The for-sale lists that a name code filled with every part, by category number, for the
+    // categories without a list of the car's own (camshafts, rear axles, manifolds, pipes, rims,
+    // tyres). They last until the shop is closed; a category without one shows the shop's own.
+    std::map<int, std::vector<std::string>> partsShopCodeLists;
     SavedGamesButtons savedGames;
     // The quarter-mile strip and the race on it (its records and the broken-exhaust marker last
     // for the program run).
@@ -354,5 +358,8 @@ struct GameState {
 };
 
 inline constexpr std::size_t kTeamNameMaxLength = 22;
+// A cheater's completed career puts " *" after the name, which may take it past what the box lets
+// the player type.
+inline constexpr std::size_t kMarkedTeamNameMaxLength = kTeamNameMaxLength + 2;
 
 }  // namespace vimmari

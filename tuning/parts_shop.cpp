@@ -144,8 +144,11 @@ void fitAccessory(GameState& state, const AccessoryModel& accessory, int index, 
 
 ForSaleList forSaleList(const GameState& state, PartCategory category) {
     ForSaleList list;
+    const auto code = state.partsShopCodeLists.find(categoryNumber(category));
     if (const auto* own = carList(state, category)) {
         list.items = *own;
+    } else if (code != state.partsShopCodeLists.end()) {
+        list.items = code->second;
     } else {
         for (const PartModel& part : partsOf(category)) {
             if (earned(state, part.code)) {
@@ -153,15 +156,22 @@ ForSaleList forSaleList(const GameState& state, PartCategory category) {
             }
         }
     }
-    const int year = state.calendar.year;
-    if (category == PartCategory::turbos) {
-        list.enabled = year >= 1975;
-    } else if (category == PartCategory::intercoolers) {
-        list.enabled = year >= 1977;
-    } else if (category == PartCategory::rearAxles) {
-        list.enabled = state.rearAxleChoiceEnabled;
-    }
+    list.enabled = forSaleListEnabled(state, category);
     return list;
+}
+
+bool forSaleListEnabled(const GameState& state, PartCategory category) {
+    const int year = state.calendar.year;
+    switch (category) {
+        case PartCategory::turbos:
+            return year >= 1975;
+        case PartCategory::intercoolers:
+            return year >= 1977;
+        case PartCategory::rearAxles:
+            return state.rearAxleChoiceEnabled;
+        default:
+            return true;
+    }
 }
 
 bool openPartsShop(GameState& state, Dialogs& dialogs) {
@@ -495,6 +505,8 @@ std::string rumourText(std::string_view playerName) {
 
 std::string closePartsShop(GameState& state, Random& random, Sound& sound) {
     playEffect(sound, state.sound, MenuEffect::Button);
+    // The lists a name code filled last only while the shop stays open.
+    state.partsShopCodeLists.clear();
     if (random.uniform(1, 7) == 1) {
         return rumourText(state.playerName);
     }

@@ -74,7 +74,7 @@ TEST_F(HubScreenTest, ShowsMoneyAndDateAndTheMenuColumnInItsOrder) {
     // The buttons of the career's activities are shown; the cup's waits for a season won.
     for (const char* shown :
          {"Command22", "Command1", "Command2", "Command3", "Command26", "Command4", "Command7",
-          "Command12", "Command29", "command", "Command23", "Command5"}) {
+          "Command12", "Command29", "Command19", "command", "Command23", "Command5"}) {
         EXPECT_TRUE(get<QWidget>(shown)->isVisible()) << shown;
     }
     EXPECT_TRUE(get<QWidget>("Visa")->isVisible());

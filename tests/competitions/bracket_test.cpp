@@ -727,7 +727,7 @@ TEST_F(CupTest, ALostHeatOpensTheMagazineAgainWithTheNewsItHolds) {
         state = careerWith("Picture1");
         state.teamName = "Kaahari";
         state.cupButtonShown = true;
-        state.magazineNews = news ? "Kaahari poltti lähdön." : "";
+        state.magazine.news = news ? "Kaahari poltti lähdön." : "";
         scriptEntry(kDrivers, 1, 0);
         ASSERT_TRUE(enterCup(state, random, dialogs));
         scriptHeat(2, 5, 1, 20);
@@ -735,20 +735,20 @@ TEST_F(CupTest, ALostHeatOpensTheMagazineAgainWithTheNewsItHolds) {
         finish(false);
         EXPECT_EQ(close({}), ScreenId::hub);
         EXPECT_EQ(state.strip.pressArticle, news ? "Kaahari poltti lähdön." : "") << news;
-        EXPECT_EQ(state.magazineNews, news ? "Kaahari poltti lähdön." : "") << news;
+        EXPECT_EQ(state.magazine.news, news ? "Kaahari poltti lähdön." : "") << news;
     }
 }
 
 TEST_F(CupTest, AWonCompetitionEmptiesTheMagazinesNews) {
     for (const BracketKind kind : {BracketKind::historic, BracketKind::cup}) {
-        state.magazineNews = "Vanha uutinen";
+        state.magazine.news = "Vanha uutinen";
         state.strip.pressArticle.clear();
         state.bracket.inPlay = true;
         state.bracket.kind = kind;
         state.bracket.bracketHeat = 4;
         random.push(rFor(1, 1, 2));  // the final's coin
         EXPECT_EQ(settleBracketHeat(state, true, random, dialogs, {}), ScreenId::hub);
-        EXPECT_TRUE(state.magazineNews.empty());
+        EXPECT_TRUE(state.magazine.news.empty());
         // Only the cup writes news of its own.
         EXPECT_EQ(state.strip.pressArticle.empty(), kind != BracketKind::cup);
     }

@@ -302,7 +302,7 @@ GameState runningCareer() {
     s.longRace.records.recordTime = 55;
     s.bracket.slot(31) = "Vanha mestari";
     s.magazineAds = MagazineAds{{"180 nokka"}, 250};
-    s.magazineNews = "Vanha uutinen";
+    s.magazine.news = "Vanha uutinen";
     s.shopShown.emplace().set(3);
     s.sound = SoundSettings{false, false};
     s.sponsorOffers = SponsorOffers{true, true, true};
@@ -435,7 +435,7 @@ TEST_F(LoadingASavedGame, OverARunningCareerSetsResetsAndKeepsEachField) {
     EXPECT_EQ(l.bracket.slot(31), r.bracket.slot(31));
     EXPECT_EQ(l.magazineAds.parts, r.magazineAds.parts);
     EXPECT_EQ(l.magazineAds.total, r.magazineAds.total);
-    EXPECT_EQ(l.magazineNews, r.magazineNews);
+    EXPECT_EQ(l.magazine.news, r.magazine.news);
     EXPECT_EQ(l.shopShown, r.shopShown);
     EXPECT_EQ(l.sound.music, r.sound.music);
     EXPECT_EQ(l.sound.effects, r.sound.effects);
