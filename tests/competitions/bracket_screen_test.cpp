@@ -161,7 +161,8 @@ TEST_F(BracketScreenTest, RefuellingBetweenHeatsShowsTheSponsorScreenAsItWasLeft
     EXPECT_EQ(in<QLineEdit>(spon, "maksu")->text(), offer);
     // The pick is still there to accept.
     click(spon, "Command18");
-    X EXPECT_NE(state.sponsorContribution, "0");
+    EXPECT_EQ(state.sponsorSticker, 15);  // ELF, `Picture4`, is sticker 15
+    EXPECT_NE(state.sponsorContribution, "0");
     // And the tank fills between the heats.
     click(spon, "Tankkaa");
     EXPECT_EQ(state.fuelLevel, 0);

@@ -15,6 +15,16 @@ class ClassRacesScreenTest : public KnockoutScreens {
 protected:
     QPushButton* button(const char* name) { return in<QPushButton>(osa(), name); }
     QString text(const char* name) { return in<QLabel>(osa(), name)->text(); }
+    // The five class trophies won: the world map is open, every flag on it.
+    void winEveryClassTrophy() {
+        for (Trophy t : {Trophy::Pikkupokaali, Trophy::Tunepokaali, Trophy::Historicpokaali,
+                         Trophy::Etupokaali, Trophy::Takapokaali}) {
+            state.trophies[t] = {true, true};
+        }
+        for (WorldCupFlag& f : state.worldCup.flags) {
+            f = {true, "0"};
+        }
+    }
 };
 
 TEST_F(ClassRacesScreenTest, APlayerWinsAClassTrophyFromTheHub) {
@@ -90,13 +100,7 @@ TEST_F(ClassRacesScreenTest, OverTheLimitIsRefusedByTheEntryNotByTheChoice) {
 
 TEST_F(ClassRacesScreenTest, FiveTrophiesOpenTheWorldMap) {
     startCareer();
-    for (Trophy t : {Trophy::Pikkupokaali, Trophy::Tunepokaali, Trophy::Historicpokaali,
-                     Trophy::Etupokaali, Trophy::Takapokaali}) {
-        state.trophies[t] = {true, true};
-    }
-    for (WorldCupFlag& f : state.worldCup.flags) {
-        f = {true, "0"};
-    }
+    winEveryClassTrophy();
     state.worldCup[WorldCupPicture::USA] = {false, "1"};
     click(hub(), "command");
     for (const char* b : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
@@ -131,13 +135,7 @@ TEST_F(ClassRacesScreenTest, FiveTrophiesOpenTheWorldMap) {
 
 TEST_F(ClassRacesScreenTest, TheMapPointsAndClosesBackToTheClassScreenAsItWasLeft) {
     startCareer();
-    for (Trophy t : {Trophy::Pikkupokaali, Trophy::Tunepokaali, Trophy::Historicpokaali,
-                     Trophy::Etupokaali, Trophy::Takapokaali}) {
-        state.trophies[t] = {true, true};
-    }
-    for (WorldCupFlag& f : state.worldCup.flags) {
-        f = {true, "0"};
-    }
+    winEveryClassTrophy();
     click(hub(), "command");
     // A completed career enables the five class buttons again, the trophies still won: a class
     // can be picked while the map is open to the player.

@@ -21,6 +21,7 @@
 #include "racing/long_race_result_screen.h"
 #include "racing/long_race_scene_screen.h"
 #include "racing/series_rivals.h"
+#include "racing/strip_result_screen.h"
 #include "support/shell_fixture.h"
 #include "ui/display_text.h"
 
