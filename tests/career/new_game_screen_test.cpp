@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "support/screen_fixture.h"
+#include "support/typing.h"
 
 namespace vimmari {
 namespace {
@@ -144,7 +145,7 @@ TEST_F(NewGameScreenTest, TheNameBoxTakesOnlyWhatTheSavedGameCanKeep) {
     auto* nimi = get<QLineEdit>("Nimi");
     nimi->clear();
     nimi->setFocus();
-    QTest::keyClicks(nimi, QString::fromUtf8("Åke €uro 🚗 東京 ÿ"));
+    testing::typeText(nimi, QString::fromUtf8("Åke €uro 🚗 東京 ÿ"));
     EXPECT_EQ(nimi->text(), QString::fromUtf8("Åke uro   ÿ"));
     // A pasted name keeps its Latin-1 part, the cursor after what was put in.
     nimi->clear();

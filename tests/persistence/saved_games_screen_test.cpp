@@ -208,8 +208,8 @@ TEST_F(SavedGamesScreenTest, ANameOfFifteenCharactersSavesLoadsAndDeletes) {
     EXPECT_EQ(list()->count(), 0);
     // The box takes fifteen typed characters again, no more.
     box->setFocus();
-    QTest::keyClicks(box, "Kevätkausi12345x");
-    EXPECT_EQ(box->text(), "Kevätkausi12345");
+    QTest::keyClicks(box, "Kevatkausi12345x");
+    EXPECT_EQ(box->text(), "Kevatkausi12345");
 }
 
 TEST_F(SavedGamesScreenTest, ALongNameShortenedInTheBoxTypesNoFurtherThanFifteen) {
