@@ -64,7 +64,8 @@ std::span<const ScreenRow> screenTable() {
         ScreenRow{ScreenId::classRaces, "Osa", ScreenKind::panel,
                   QRect(QPoint(2800, 1000), ClassRacesScreen::kTwips), make<ClassRacesScreen>},
         // The world map is borderless and covers the whole window over the hub.
-        ScreenRow{ScreenId::worldMap, "Maailma", ScreenKind::panel, kFull, make<WorldMapScreen>},
+        ScreenRow{ScreenId::worldMap, "Maailma", ScreenKind::panel, kFull, make<WorldMapScreen>,
+                  ScreenId::classRaces},
         ScreenRow{ScreenId::longRace, "pitkä", ScreenKind::full, kFull, make<LongRaceScreen>},
         ScreenRow{ScreenId::partsShop, "Tekniikka", ScreenKind::panel,
                   QRect(QPoint(2800, 1000), PartsShopScreen::kTwips), make<PartsShopScreen>},

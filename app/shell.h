@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/screen_table.h"
@@ -62,7 +63,7 @@ signals:
 private:
     static std::size_t index(ScreenId id) { return static_cast<std::size_t>(id); }
     const ScreenRow& row(ScreenId id) const;
-    void closePanels(ScreenId except);
+    void closePanels(ScreenId except, std::optional<ScreenId> alsoKept = std::nullopt);
 
     ui::Services services_;
     ui::Panel* surface_;

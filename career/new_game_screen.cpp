@@ -5,6 +5,7 @@
 #include "base/sound_effects.h"
 #include "base/sound_settings.h"
 #include "ui/check_box.h"
+#include "ui/name_box.h"
 #include "ui/vb_color.h"
 
 namespace vimmari {
@@ -89,6 +90,8 @@ void NewGameScreen::buildForm() {
     nimi_ = place(new QLineEdit("Pelaaja"), QRect(5100, 2420, 3800, 460), pt);
     nimi_->setObjectName("Nimi");
     nimi_->setMaxLength(static_cast<int>(kTeamNameMaxLength));
+    // The name goes into the saved game, whose text keeps Latin-1 only.
+    ui::keepToFileCharacters(nimi_);
 
     place(caption("Vaikeustaso:"), QRect(3000, 3100, 2000, 420), pt);
     taso_ = place(new QScrollBar(Qt::Horizontal), QRect(5100, 3120, 1900, 380), pt);
@@ -203,7 +206,7 @@ void NewGameScreen::showDifficulty(int level) {
 }
 
 void NewGameScreen::saveSoundSettings() {
-    writeSoundSettings(s_.folder, s_.state.sound);
+    storeSoundSettings(s_.folder, s_.state.sound, s_.dialogs, toldSettingsUnwritable_);
 }
 
 void NewGameScreen::startCareer() {

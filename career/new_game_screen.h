@@ -46,6 +46,8 @@ private:
 
     ui::Services s_;
     LoadingSequence loading_;
+    // The player has been told this run that the sound settings cannot be written.
+    bool toldSettingsUnwritable_ = false;
 
     QLineEdit* nimi_;
     QScrollBar* taso_;

@@ -15,6 +15,7 @@
 #include "tuning/performance.h"
 #include "ui/body_pictures.h"
 #include "ui/display_text.h"
+#include "ui/name_box.h"
 
 namespace vimmari {
 
@@ -22,12 +23,14 @@ namespace {
 
 // The player types at most 22 characters into the name box. A longer name that the program put
 // there (a cheater's mark after the name) stays whole and can be edited within its length, which
-// the box keeps in its property "longest".
-class NameLength final : public QValidator {
+// the box keeps in its property "longest". The name goes into the saved game, whose text keeps
+// Latin-1 only: other characters are left out where they were typed.
+class NameLength final : public ui::Latin1Validator {
 public:
-    explicit NameLength(QLineEdit* box) : QValidator(box), box_(box) {}
+    explicit NameLength(QLineEdit* box) : ui::Latin1Validator(box), box_(box) {}
 
-    State validate(QString& text, int&) const override {
+    State validate(QString& text, int& pos) const override {
+        ui::Latin1Validator::validate(text, pos);
         const qsizetype longest =
             std::max<qsizetype>(kTeamNameMaxLength, box_->property("longest").value<qsizetype>());
         return text.size() <= longest ? Acceptable : Invalid;
@@ -70,6 +73,7 @@ StatusPanel::StatusPanel(const ui::Services& services, QWidget* parent)
     hpp_ = box("HPp", "Hevosvoimat", QRect(2300, 1400, 1500, 400), QRect(3800, 1380, 1300, 420));
     paino_ = box("Paino", "Paino (kg)", QRect(2300, 1900, 1500, 400), QRect(3800, 1880, 1300, 420));
     vali_ = box("Väli", "Välitys", QRect(2300, 2400, 1500, 400), QRect(3800, 2380, 1300, 420));
+    vali_->setToolTip("Auton Välitys-Suhde");
     pito_ = box("Pito", "Pito", QRect(5500, 1400, 1500, 400), QRect(7000, 1380, 1300, 420));
     kulutus_ =
         box("Kulutus", "Kulutus", QRect(5500, 1900, 1500, 400), QRect(7000, 1880, 1300, 420));

@@ -231,6 +231,8 @@ bool buyCar(GameState& state, const ShopLabels& labels, const CarModel& car, Dia
     state.shop.body = nullptr;
     state.shop.weight = car.weight;
     state.car.parts = standardParts(car);
+    // The header set the shop knew of went with the earlier car's parts.
+    state.headersFitted = false;
     applyPurchaseMachining(state.shop.machining, car);
     state.shop.rearAxleChoiceEnabled = car.hasRearAxleChoice;
     dialogs.message("Kaupat tehty...");
@@ -273,6 +275,7 @@ SaleOutcome sellCar(GameState& state, ShopLabels& labels, Random& random, Dialog
     state.shop.weight = 0;
     state.car.parts = PartSlots{};
     state.car.chassis.clear();
+    state.headersFitted = false;
     state.accessories = Accessories{};
     Adjustments& a = state.adjustments;
     a.groundClearanceFront = 20;

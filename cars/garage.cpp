@@ -50,6 +50,8 @@ void takeCarAway(GameState& s, Random& random) {
     const std::string intercooler = s.car.parts.intercooler;
     s.car.parts = PartSlots{};
     s.car.parts.intercooler = intercooler;
+    // The header set goes into the garage with the car: the next car may take a turbo.
+    s.headersFitted = false;
     Adjustments& a = s.adjustments;
     a.groundClearanceFront = 20;
     a.groundClearanceRear = 20;

@@ -17,11 +17,12 @@ constexpr std::size_t kTeamNameLine = 5;
 
 // What the lines can hold. The bounds leave a long career room to grow, and keep what the races
 // add to the values (a rival's points to its horsepower, a prize to the money) within the range of
-// the whole numbers.
-constexpr std::int32_t kMoney = 1'000'000'000;  // money, debt, score, races won and lost
-constexpr std::int32_t kPoints = 32767;         // league points, as the leagues keep them
-constexpr std::int32_t kFigure = 1'000'000;     // horsepower, weight, clearances
-constexpr double kDecimal = 1e6;                // races left, tyres, fuel, ratios, boost
+// the whole numbers. The career's money, debt, score and race counts never go beyond theirs
+// (CareerNumber), so a saved career always reads back.
+constexpr std::int32_t kMoney = kCareerNumberLimit;  // money, debt, score, races won and lost
+constexpr std::int32_t kPoints = 32767;              // league points, as the leagues keep them
+constexpr std::int32_t kFigure = 1'000'000;          // horsepower, weight, clearances
+constexpr double kDecimal = 1e6;                     // races left, tyres, fuel, ratios, boost
 
 bool isCar(std::int32_t number) {
     return carBySaveNumber(number) != nullptr;

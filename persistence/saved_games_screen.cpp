@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 
+#include <algorithm>
+
 #include "base/sound_effects.h"
 #include "career/name_codes.h"
 #include "persistence/body_files.h"
@@ -66,6 +68,12 @@ SavedGamesScreen::SavedGamesScreen(const ui::Services& services, QWidget* parent
     savenimi_ = place(new QLineEdit, QRect(4200, 1320, 3800, 480), 12);
     savenimi_->setObjectName("savenimi");
     savenimi_->setMaxLength(kSaveNameBoxLength);
+    // Typing stops at the box's length, but a name the list or a save puts in the box shows
+    // whole, however long (a typed name of 15 characters is a file name of 19): what the box
+    // shows is what is loaded or deleted. Shortening such a name brings the limit back down.
+    connect(savenimi_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        savenimi_->setMaxLength(std::max(kSaveNameBoxLength, static_cast<int>(text.size())));
+    });
 
     place(new QFrame, QRect(4200, 2000, 3800, 3570))->setObjectName("esikatselu");
     car_ = place(new ui::PictureBox, QRect(4350, 2150, 1250, 2500));
@@ -144,8 +152,13 @@ void SavedGamesScreen::showPreview(const SavePreview& p, const Body& paint) {
     car_->setPicture(ui::carPicture(s_.pictures, p.car, paint));
 }
 
+void SavedGamesScreen::setBoxName(const QString& name) {
+    savenimi_->setMaxLength(std::max(kSaveNameBoxLength, static_cast<int>(name.size())));
+    savenimi_->setText(name);
+}
+
 void SavedGamesScreen::preview(const QString& fileName) {
-    savenimi_->setText(fileName);
+    setBoxName(fileName);
     const std::string name = fileName.toStdString();
     const SavePreview p = previewSave(s_.state, s_.folder, name, s_.dialogs, s_.sound);
     // The car is shown with its paint, when the picture of it is beside the file.
@@ -157,7 +170,7 @@ void SavedGamesScreen::save() {
     const SaveOutcome saved =
         saveGame(s_.state, s_.folder, savenimi_->text().toStdString(), s_.dialogs, s_.sound);
     if (!saved.fileName.empty()) {
-        savenimi_->setText(ui::qs(saved.fileName));
+        setBoxName(ui::qs(saved.fileName));
     }
     if (saved.saved) {
         storePaint(
@@ -191,7 +204,7 @@ void SavedGamesScreen::remove() {
     }
     removeSidePicture(s_.folder, name);
     showPreview(SavePreview{});
-    savenimi_->clear();
+    setBoxName({});
     refreshList();
 }
 

@@ -37,6 +37,8 @@ protected:
 
 private:
     void refreshList();
+    // Puts a name in the box whole, longer than typing allows if need be.
+    void setBoxName(const QString& name);
     void showPreview(const SavePreview& preview, const Body& paint = nullptr);
     void preview(const QString& fileName);
     void save();

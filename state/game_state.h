@@ -16,6 +16,7 @@
 #include "base/sound.h"
 #include "state/car_body.h"
 #include "state/car_model.h"
+#include "state/career_number.h"
 #include "state/economy_state.h"
 #include "state/knockout_state.h"
 #include "state/long_race_state.h"
@@ -267,8 +268,8 @@ struct GameState {
     int completedLevels = 0;                                   // not saved
     std::vector<std::string> successLog{"Alku,Divisioona 5"};  // not saved
 
-    std::int32_t money = 4000;
-    std::int32_t loanDebt = 0;
+    CareerNumber money = 4000;
+    CareerNumber loanDebt = 0;
     std::string sponsorContribution = "0";
     int sponsorSticker = 0;  // 0 = none, 1..26
     double fuelLevel = 0;    // the fuel gauge's height: 0 full, kEmptyTank or more empty
@@ -279,9 +280,9 @@ struct GameState {
     DivisionLeague league;
     Series series;
 
-    std::int32_t racesWon = 0;
-    std::int32_t racesLost = 0;
-    std::int32_t careerScore = 0;
+    CareerNumber racesWon = 0;
+    CareerNumber racesLost = 0;
+    CareerNumber careerScore = 0;
 
     OwnedCar car;
     Machining machining;

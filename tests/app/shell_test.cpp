@@ -140,5 +140,27 @@ TEST_F(ShellTest, TheLeagueTableOpensFromTheHub) {
     EXPECT_TRUE(get<ui::PictureBox>("vastus")->hasPicture());
 }
 
+TEST_F(ShellTest, APanelThatRefusesToOpenLeavesTheOpenPanelsAsTheyWere) {
+    startCareer();
+    click("Command12");
+    QWidget* table = shell->screen(ScreenId::leagueTable);
+    ASSERT_TRUE(table->isVisible());
+    const auto menu = [this](const char* name) {
+        QWidget* w = hub()->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name;
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    };
+    // Without a car the sponsors refuse: the league table stays open in front of the hub.
+    menu("Command4");
+    EXPECT_EQ(dialogs.messages.back(), "Osta ensin auto..");
+    EXPECT_FALSE(shell->screen(ScreenId::sponsors)->isVisible());
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_TRUE(hub()->isVisible());
+    // A panel that opens closes the others.
+    menu("Command7");
+    EXPECT_TRUE(shell->screen(ScreenId::statusPanel)->isVisible());
+    EXPECT_FALSE(table->isVisible());
+}
+
 }  // namespace
 }  // namespace vimmari

@@ -318,6 +318,15 @@ TEST_F(Garage, DrivingInStoresTheCarAndLeavesThePlayerWithout) {
     EXPECT_TRUE(s.partsStore.empty());
 }
 
+TEST_F(Garage, AHeaderSetGoesIntoTheGarageWithTheCar) {
+    career.car.parts.turbo.clear();
+    career.car.parts.exhaustManifold = "Sports Peltisarja";
+    career.headersFitted = true;
+    random.push(0.5);
+    ASSERT_FALSE(driveIn().empty());
+    EXPECT_FALSE(career.headersFitted);
+}
+
 TEST_F(Garage, DrivingOutGivesTheCarBackWithItsTankAndSpareParts) {
     random.push(0.5);
     const GameState stored = career;

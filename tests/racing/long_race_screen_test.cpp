@@ -22,6 +22,7 @@
 #include "racing/long_race_result_screen.h"
 #include "racing/long_race_scene_screen.h"
 #include "racing/series_rivals.h"
+#include "racing/strip_result_screen.h"
 #include "support/shell_fixture.h"
 #include "ui/display_text.h"
 
@@ -335,6 +336,13 @@ TEST_F(LongRaceScreenTest, TheBoardAndTheBodiesArePaintedWhereTheRaceHasThem) {
     const QImage low = grab();
     EXPECT_NE(at(high, centreX, 360 + 400), at(low, centreX, 360 + 400));
     EXPECT_NE(at(high, centreX, 5000 + 400), at(low, centreX, 5000 + 400));
+}
+
+TEST_F(LongRaceScreenTest, TheResultShowsTheClassScreensPictureBehindItsFigures) {
+    const QImage classPicture = shell->screen(ScreenId::classRaces)->background().toImage();
+    ASSERT_FALSE(classPicture.isNull());
+    EXPECT_EQ(tulos()->background().toImage(), classPicture);
+    EXPECT_EQ(strip()->result()->background().toImage(), classPicture);
 }
 
 }  // namespace
