@@ -2,7 +2,12 @@
 
 #include <dlfcn.h>
 
+#include <QCryptographicHash>
+#include <QFile>
+
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "audio/plugin/sound_plugin.h"
@@ -22,6 +27,10 @@ Sound* DeferredSound::real() {
         return real_.get();
     }
     tried_ = true;
+    if (const std::string problem = soundModuleProblem(module_); !problem.empty()) {
+        std::fprintf(stderr, "vimmari: no sound: %s\n", problem.c_str());
+        return nullptr;
+    }
     void* library = dlopen(module_.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         std::fprintf(stderr, "vimmari: no sound: %s\n", dlerror());
@@ -102,6 +111,36 @@ void DeferredSound::shutdown() {
     if (real_ != nullptr) {
         real_->shutdown();
     }
+}
+
+std::string soundModuleProblem(const std::filesystem::path& module) {
+    const std::string name = module.string();
+    std::error_code error;
+    const auto size = std::filesystem::file_size(module, error);
+    if (error) {
+        return name + ": " + error.message();
+    }
+    std::ifstream check(name + ".check");
+    std::string sizeWord, sumWord, wantedSum;
+    std::uintmax_t wantedSize = 0;
+    if (!(check >> sizeWord >> wantedSize >> sumWord >> wantedSum) || sizeWord != "size" ||
+        sumWord != "sha256") {
+        return name + ".check: missing or unreadable";
+    }
+    if (size != wantedSize) {
+        std::ostringstream why;
+        why << name << " is damaged: " << size << " bytes instead of " << wantedSize;
+        return why.str();
+    }
+    QFile file(QFile::decodeName(name.c_str()));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) {
+        return name + ": cannot be read";
+    }
+    if (hash.result().toHex().toStdString() != wantedSum) {
+        return name + " is damaged: its checksum differs";
+    }
+    return {};
 }
 
 std::filesystem::path soundModuleBeside(const std::filesystem::path& programFolder) {

@@ -2,7 +2,9 @@
 
 // The game's sound system, loaded from its module (libvimmari-sound.so) when the game first asks
 // for a sound: the audio libraries stay out of the program's start. A module that cannot be loaded
-// leaves the game silent, with one line on standard error.
+// leaves the game silent, with one line on standard error. So does a module that does not match
+// the size and checksum the build wrote beside it (libvimmari-sound.so.check): loading a file cut
+// short would end the program with a bus error.
 
 #include <filesystem>
 #include <functional>
@@ -51,5 +53,9 @@ private:
 
 // Where the module sits: lib/vimmari/ beside the programs' bin/, as built and as installed.
 std::filesystem::path soundModuleBeside(const std::filesystem::path& programFolder);
+
+// Why the module may not be loaded: it is missing, it has no check file, or its size or checksum
+// differs from the check file's. Empty when it matches.
+std::string soundModuleProblem(const std::filesystem::path& module);
 
 }  // namespace vimmari

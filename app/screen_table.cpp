@@ -6,6 +6,7 @@
 #include "career/hub_screen.h"
 #include "career/new_game_screen.h"
 #include "career/status_panel_screen.h"
+#include "cars/car_editor_screen.h"
 #include "cars/car_shop_screen.h"
 #include "competitions/bracket_screen.h"
 #include "competitions/class_races_screen.h"
@@ -17,6 +18,7 @@
 #include "persistence/saved_games_screen.h"
 #include "persistence/top_ten_screen.h"
 #include "racing/long_race_screen.h"
+#include "racing/run_history_screen.h"
 #include "racing/strip_screen.h"
 #include "racing/test_drive_screen.h"
 #include "tuning/adjustments_screen.h"
@@ -61,12 +63,16 @@ std::span<const ScreenRow> screenTable() {
         ScreenRow{ScreenId::strip, "tie", ScreenKind::full, kFull, make<StripScreen>},
         ScreenRow{ScreenId::bracket, "cup", ScreenKind::full, kFull, make<BracketScreen>},
         ScreenRow{ScreenId::classRaces, "Osa", ScreenKind::panel,
-                  QRect(QPoint(2800, 900), ClassRacesScreen::kTwips), make<ClassRacesScreen>},
+                  QRect(QPoint(2800, 1000), ClassRacesScreen::kTwips), make<ClassRacesScreen>},
         // The world map is borderless and covers the whole window over the hub.
-        ScreenRow{ScreenId::worldMap, "Maailma", ScreenKind::panel, kFull, make<WorldMapScreen>},
+        ScreenRow{ScreenId::worldMap, "Maailma", ScreenKind::panel, kFull, make<WorldMapScreen>,
+                  ScreenId::classRaces},
         ScreenRow{ScreenId::longRace, "pitkä", ScreenKind::full, kFull, make<LongRaceScreen>},
         ScreenRow{ScreenId::partsShop, "Tekniikka", ScreenKind::panel,
                   QRect(QPoint(2800, 1000), PartsShopScreen::kTwips), make<PartsShopScreen>},
+        // The car editor opens over the car shop.
+        ScreenRow{ScreenId::carEditor, "Edit", ScreenKind::panel,
+                  QRect(QPoint(1500, 1000), CarEditorScreen::kTwips), make<CarEditorScreen>},
         ScreenRow{ScreenId::savedGames, "Asetukset", ScreenKind::panel,
                   QRect(QPoint(2650, 1000), SavedGamesScreen::kTwips), make<SavedGamesScreen>},
         ScreenRow{ScreenId::testDrive, "Koeajo", ScreenKind::panel,
@@ -76,6 +82,8 @@ std::span<const ScreenRow> screenTable() {
         // The end of a completed career stays over the shut hub, beside the hall of fame.
         ScreenRow{ScreenId::ending, "Loppu", ScreenKind::window,
                   QRect(QPoint(350, 1100), EndScreen::kTwips), make<EndScreen>},
+        ScreenRow{ScreenId::runHistory, "ajohistoria", ScreenKind::full, kFull,
+                  make<RunHistoryScreen>},
     };
     return rows;
 }

@@ -3,6 +3,7 @@
 #include <QRect>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #ifndef Q_MOC_RUN
@@ -24,6 +25,9 @@ struct ScreenRow {
     ScreenKind kind;
     QRect twips;
     std::function<ui::Screen*(const ui::Services&)> build;
+    // A panel opened from another panel over it: that one stays open beneath, as it was, and
+    // shows again when this one closes. The panel itself when there is none.
+    std::optional<ScreenId> opensOver = std::nullopt;
 };
 
 // Every screen of the game, one row each. A new screen is one row here and its own files.

@@ -82,12 +82,12 @@ bool Shell::show(ScreenId id) {
         return true;
     }
     if (row(id).kind == ScreenKind::panel) {
-        // A panel opens over the screen in front; the other panels close first, as a menu click
-        // closes them before the opened screen checks its own conditions.
-        closePanels(id);
+        // A panel opens over the screen in front and the other panels close, but only once its
+        // own conditions let it open: a refusal leaves every panel as it was.
         if (!s->open()) {
             return false;
         }
+        closePanels(id, row(id).opensOver);
         s->show();
         s->raise();
         return true;
@@ -112,9 +112,9 @@ void Shell::close(ScreenId id) {
     }
 }
 
-void Shell::closePanels(ScreenId except) {
+void Shell::closePanels(ScreenId except, std::optional<ScreenId> alsoKept) {
     for (const ScreenRow& r : screenTable()) {
-        if (r.kind == ScreenKind::panel && r.id != except && isBuilt(r.id)) {
+        if (r.kind == ScreenKind::panel && r.id != except && r.id != alsoKept && isBuilt(r.id)) {
             hideScreen(built_[index(r.id)]);
         }
     }
@@ -137,6 +137,10 @@ void Shell::changed() {
 
 void Shell::quit() {
     emit quitConfirmed();
+}
+
+void Shell::startIntro() {
+    emit introAsked();
 }
 
 void Shell::endWithoutCredits() {

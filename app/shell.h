@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/screen_table.h"
@@ -33,6 +34,7 @@ public:
     void news(const std::string& article) override;
     void changed() override;
     void quit() override;
+    void startIntro() override;
     void endWithoutCredits() override;
 
     // The screen with the id, built now if it was not yet.
@@ -52,6 +54,8 @@ signals:
     void titleChanged(const QString& title);
     // The player confirmed quitting from the hub; the audio is already shut down.
     void quitConfirmed();
+    // The player asked for the intro again.
+    void introAsked();
     // The player confirmed quitting from the end of a completed career; the music is already
     // shut down, and the credits are not started.
     void endConfirmed();
@@ -59,7 +63,7 @@ signals:
 private:
     static std::size_t index(ScreenId id) { return static_cast<std::size_t>(id); }
     const ScreenRow& row(ScreenId id) const;
-    void closePanels(ScreenId except);
+    void closePanels(ScreenId except, std::optional<ScreenId> alsoKept = std::nullopt);
 
     ui::Services services_;
     ui::Panel* surface_;

@@ -27,6 +27,8 @@ enum class ScreenId {
     savedGames,   // Asetukset
     loanShark,    // Kiskuri, over the hub
     testDrive,    // Koeajo, over the hub
+    runHistory,   // ajohistoria
+    carEditor,    // Edit, over the car shop
     topTen,       // topten
     ending,       // Loppu, the end of a completed career
 };

@@ -46,6 +46,14 @@ bool writeSoundSettings(const GameFolder& folder, const SoundSettings& settings)
                                 {settings.music ? "1" : "0", settings.effects ? "1" : "0"});
 }
 
+void storeSoundSettings(const GameFolder& folder, const SoundSettings& settings, Dialogs& dialogs,
+                        bool& told) {
+    if (!writeSoundSettings(folder, settings) && !told) {
+        told = true;
+        dialogs.message(kSoundSettingsUnwritableMessage);
+    }
+}
+
 void prepareGameFolder(const GameFolder& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder.gameRoot() / "data", ec);

@@ -1,12 +1,13 @@
 #include "base/text_file.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <system_error>
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,21 +115,73 @@ bool putInPlace(const std::filesystem::path& temp, const std::filesystem::path& 
     return true;
 }
 
-// The process id of a temporary file's name, "<name>.tmp<pid>"; 0 when it is not one.
-pid_t temporaryOwner(const std::string& name) {
-    const auto at = name.rfind(".tmp");
-    if (at == std::string::npos || at == 0) {
-        return 0;
+// The temporary files of the game's own writes are hidden files beside the file they replace,
+// named after it, the writing process and a count: ".ura.sav.vimmari-4711-0.tmp". A player's
+// own files never look like that, and a running writer holds a lock on its file for as long as
+// it may still need it, so a temporary file that nobody holds is stale whoever has its process
+// number now.
+constexpr std::string_view kTemporaryMark = ".vimmari-";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+bool allDigits(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The temporary file of a write of `path`, the `count`th name this process tries.
+std::filesystem::path temporaryFor(const std::filesystem::path& path, unsigned count) {
+    std::filesystem::path temp = path;
+    temp.replace_filename("." + path.filename().string() + std::string(kTemporaryMark) +
+                          std::to_string(::getpid()) + "-" + std::to_string(count) +
+                          std::string(kTemporaryEnd));
+    return temp;
+}
+
+// Opens a new temporary file for a write of `path` and takes its lock. A file that a clean-up
+// removed between the two is let go, and the next name tried.
+int openTemporary(const std::filesystem::path& path, std::filesystem::path& temp) {
+    static std::atomic<unsigned> count{0};
+    constexpr int kAttempts = 100;
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        temp = temporaryFor(path, count++);
+        const int fd = ::open(temp.c_str(), flags, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return -1;
+        }
+        struct stat st {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0) {
+            return fd;
+        }
+        ::close(fd);
     }
-    const char* first = name.data() + at + 4;
-    const char* last = name.data() + name.size();
-    long pid = 0;
-    const auto [end, ec] = std::from_chars(first, last, pid);
-    if (ec != std::errc{} || end != last || first == last || *first == '+' || pid <= 0 ||
-        pid > 0x3fffffff) {
-        return 0;
+    return -1;
+}
+
+// Removes a temporary file of the game that no running writer holds.
+void removeIfStale(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        // A link planted at one of the game's names is never a writer's file.
+        if (errno == ELOOP) {
+            ::unlink(path.c_str());
+        }
+        return;
     }
-    return static_cast<pid_t>(pid);
+    const Descriptor guard(fd);
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        return;  // not a plain file, or a running writer holds it
+    }
+    // Still the file that was opened, not one put in its place meanwhile.
+    if (::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino) {
+        ::unlink(path.c_str());
+    }
 }
 
 }  // namespace
@@ -232,18 +285,13 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     }
     removeStaleTemporaries(folder);
 
-    std::filesystem::path temp = path;
-    temp += ".tmp" + std::to_string(::getpid());
-    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::open(temp.c_str(), flags, 0644);
-    if (fd < 0 && errno == EEXIST) {
-        // Our own leftover (a process id used again): it is ours to replace.
-        ::unlink(temp.c_str());
-        fd = ::open(temp.c_str(), flags, 0644);
-    }
+    std::filesystem::path temp;
+    const int fd = openTemporary(path, temp);
     if (fd < 0) {
         return false;
     }
+    // The file stays open, and so locked, until it has replaced the old one: a clean-up never
+    // takes it from under this write.
     Descriptor out(fd);
     const auto fail = [&temp] {
         ::unlink(temp.c_str());
@@ -259,7 +307,7 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
         return fail();
     }
     step(WriteStep::temporaryWritten);
-    if (::fsync(out.get()) != 0 || !out.close()) {
+    if (::fsync(out.get()) != 0) {
         return fail();
     }
     step(WriteStep::flushed);
@@ -269,6 +317,8 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     // The folder is not flushed after the rename: until the system writes it out, a power cut may
     // still leave the old file in place, but never half of either.
     step(WriteStep::renamed);
+    // The content was flushed before the rename: a late error of the close loses nothing.
+    static_cast<void>(out.close());
     return true;
 }
 
@@ -286,22 +336,26 @@ void removeStaleTemporaries(const std::filesystem::path& folder) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
-        const pid_t owner = temporaryOwner(it->path().filename().string());
-        if (owner == 0) {
-            continue;
-        }
-        std::error_code kind;
-        const auto status = it->symlink_status(kind);
-        if (kind ||
-            !(std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status))) {
-            continue;
-        }
-        const bool ended = ::kill(owner, 0) != 0 && errno == ESRCH;
-        if (owner == ::getpid() || ended) {
-            std::error_code removed;
-            std::filesystem::remove(it->path(), removed);
+        if (isGameTemporary(it->path().filename().string())) {
+            removeIfStale(it->path());
         }
     }
+}
+
+bool isGameTemporary(std::string_view name) {
+    if (name.size() < 2 || name.front() != '.' || !name.ends_with(kTemporaryEnd)) {
+        return false;
+    }
+    name.remove_suffix(kTemporaryEnd.size());
+    const auto mark = name.rfind(kTemporaryMark);
+    // Something of the replaced file's name between the leading "." and the mark.
+    if (mark == std::string_view::npos || mark < 2) {
+        return false;
+    }
+    const std::string_view numbers = name.substr(mark + kTemporaryMark.size());
+    const auto dash = numbers.find('-');
+    return dash != std::string_view::npos && allDigits(numbers.substr(0, dash)) &&
+           allDigits(numbers.substr(dash + 1));
 }
 
 std::string_view trimmed(std::string_view s) {

@@ -65,11 +65,12 @@ struct AtomicWriteOptions {
     std::function<void(WriteStep)> afterStep;
 };
 
-// Writes the bytes through a temporary file in the same folder (named after the file, with
-// ".tmp" and the process id), flushed to the disk before it replaces the old file, so that a
-// crash, a kill or a full disk leaves either the old file or the new one whole. Temporary files
-// that a killed writer left behind in the folder are removed first. Gives false on any failure;
-// the old file is then untouched and no temporary file is left.
+// Writes the bytes through a temporary file beside the file, a hidden file of the game's own
+// pattern (".<name>.vimmari-<pid>-<count>.tmp", see isGameTemporary), locked while the write
+// needs it and flushed to the disk before it replaces the old file, so that a crash, a kill or a
+// full disk leaves either the old file or the new one whole. Temporary files that a killed writer
+// left behind in the folder are removed first. Gives false on any failure; the old file is then
+// untouched and no temporary file is left.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const AtomicWriteOptions& options = {});
 
@@ -77,9 +78,13 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 bool writeLinesAtomically(const std::filesystem::path& path, const std::vector<std::string>& lines,
                           const AtomicWriteOptions& options = {});
 
-// Removes from the folder the temporary files of atomic writes whose process has ended (or is
-// this one): "<name>.tmp<pid>".
+// Removes from the folder the temporary files of the game's own atomic writes that no running
+// writer holds: a killed or crashed writer's, whatever program has its process number now. Files
+// of any other name are never touched, however much they look like temporary files.
 void removeStaleTemporaries(const std::filesystem::path& folder);
+
+// Whether the name is one of the game's temporary files: ".<name>.vimmari-<pid>-<count>.tmp".
+bool isGameTemporary(std::string_view fileName);
 
 // Blanks and tabs removed from both ends.
 std::string_view trimmed(std::string_view s);

@@ -1,7 +1,7 @@
 // The long race's figures: one run tick of its rules, one whole repaint at full HD in the middle
 // of a race, and how many of its run timer's ticks arrive in ten seconds at the fastest interval
-// (1 ms, a car above 1000 with the default animation interval). Runs on the offscreen platform
-// with the generated assets.
+// (1 ms, a car above 1000 with the default animation interval), with late timeouts made up. Runs
+// on the offscreen platform with the generated assets.
 
 #include <QApplication>
 #include <QEventLoop>
@@ -21,39 +21,13 @@
 #include "state/game_state.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
+#include "silent_seams.h"
 
 namespace {
 
-class SilentSound final : public vimmari::Sound {
-public:
-    void initialise() override {}
-    void loadSample(vimmari::SoundPlayer, int, std::string_view) override {}
-    void playSample(vimmari::SoundPlayer, int, bool) override {}
-    void stopSample(vimmari::SoundPlayer, int) override {}
-    void freeSample(vimmari::SoundPlayer, int) override {}
-    void setFrequency(vimmari::SoundPlayer, int, int) override {}
-    void loadModule(std::string_view) override {}
-    void playModule() override {}
-    void stopModule() override {}
-    void freeModule() override {}
-    void shutdown() override {}
-};
-
-class SilentDialogs final : public vimmari::Dialogs {
-public:
-    void message(std::string_view) override {}
-    vimmari::Answer ask(std::string_view, std::string_view) override { return vimmari::Answer::No; }
-};
-
-class StayingNavigator final : public ui::Navigator {
-public:
-    bool show(vimmari::ScreenId) override { return true; }
-    void close(vimmari::ScreenId) override {}
-    void news(const std::string&) override {}
-    void changed() override {}
-    void quit() override {}
-    void endWithoutCredits() override {}
-};
+using bench::SilentDialogs;
+using bench::SilentSound;
+using bench::StayingNavigator;
 
 // A race in full swing: both cars side by side and touching, the player drifting, the board on
 // the screen with an ad, the nitrous burning down, fuel running; no timer runs until a test
@@ -152,9 +126,10 @@ void BM_LongRaceRepaintFullHd(benchmark::State& st) {
 }
 BENCHMARK(BM_LongRaceRepaintFullHd)->Unit(benchmark::kMicrosecond);
 
-// Timer1 at its fastest, 1 ms, for ten seconds of a race that never reaches the end: each tick
-// runs the rules and the screen follows, painting at most once a frame. The counter is delivered
-// / nominal ticks.
+// Timer1 at its fastest, 1 ms, for ten seconds of a race that never reaches the end: each timeout
+// runs the ticks the interval owes and the screen follows, painting at most once a frame. The
+// counters are the run ticks the rules took (the race's time counts them) against the nominal
+// count, and the timer's own timeouts.
 void BM_LongRaceRunTimerDelivery(benchmark::State& st) {
     constexpr int kSeconds = 10;
     MidRace race;
@@ -164,18 +139,20 @@ void BM_LongRaceRunTimerDelivery(benchmark::State& st) {
     window.resize(1920, 1080);
     window.show();
     QApplication::processEvents();
-    int delivered = 0;
+    int timeouts = 0;
     int shortest = 1000;
     QObject::connect(screen->runTimer(), &QTimer::timeout, screen,
-                     [&race, &delivered, &shortest, screen] {
-                         ++delivered;
+                     [&race, &timeouts, &shortest, screen] {
+                         ++timeouts;
                          shortest = std::min(shortest, screen->runTimer()->interval());
                          vimmari::LongRace& r = race.state.longRace;
-                         if (r.matka < 100 || r.player.left < 100 || r.player.left > 1700) {
+                         // A timeout may run twenty ticks of 5 m each: back well before the end.
+                         if (r.matka < 300 || r.player.left < 100 || r.player.left > 1700) {
                              race.restart();
                          }
                          r.vauhti1 = 1100;  // keeps the fastest interval
                      });
+    const int ticksBefore = race.state.longRace.loppuaika;
     for (auto _ : st) {
         race.restart();
         screen->show();
@@ -185,10 +162,12 @@ void BM_LongRaceRunTimerDelivery(benchmark::State& st) {
         loop.exec();
         screen->runTimer()->stop();
     }
+    const int delivered = race.state.longRace.loppuaika - ticksBefore;
     const double nominal = kSeconds * 1000.0;
     st.counters["delivered"] = delivered;
     st.counters["nominal"] = nominal;
     st.counters["delivered_ratio"] = delivered / nominal;
+    st.counters["timeouts"] = timeouts;
     st.counters["interval_ms"] = shortest;
 }
 BENCHMARK(BM_LongRaceRunTimerDelivery)->Unit(benchmark::kSecond)->Iterations(1);

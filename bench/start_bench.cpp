@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include "audio/openal_sound.h"
 #include "base/game_folder.h"
 #include "base/random.h"
+#include "racing/long_race_screen.h"
 #include "state/game_state.h"
 #include "support/played_career.h"
 #include "ui/main_window.h"
@@ -42,22 +44,42 @@ double runToEnd(const QString& program, const QStringList& arguments) {
 // game (which ends once its new-game screen is painted) and the bare window (which ends once it
 // is painted), one after the other, so that both see the same load. The game's time is the
 // benchmark's; `ratio` is the game's total over the bare window's.
-void BM_ProgramStartAgainstABareQtWindow(benchmark::State& st) {
-    QTemporaryDir gameFolder;
-    double game = 0;
+void againstABareWindow(benchmark::State& st, const char* program, const QStringList& arguments) {
+    double own = 0;
     double bare = 0;
     for (auto _ : st) {
-        const double g = runToEnd(
-            VIMMARI_PROGRAM, {"--startup-time", "--window", "--game-folder", gameFolder.path()});
+        const double g = runToEnd(program, QStringList{"--startup-time", "--window"} + arguments);
         const double b = runToEnd(VIMMARI_BARE_WINDOW, {});
-        game += g;
+        own += g;
         bare += b;
         st.SetIterationTime(g);
     }
     st.counters["bare_window_ms"] = bare * 1000 / static_cast<double>(st.iterations());
-    st.counters["ratio"] = game / bare;
+    st.counters["ratio"] = own / bare;
+}
+
+void BM_ProgramStartAgainstABareQtWindow(benchmark::State& st) {
+    QTemporaryDir gameFolder;
+    againstABareWindow(st, VIMMARI_PROGRAM, {"--game-folder", gameFolder.path()});
 }
 BENCHMARK(BM_ProgramStartAgainstABareQtWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+// The intro and the credits to their first frame, against the bare window in the same way: the
+// same budget as the game's start.
+void BM_IntroStartAgainstABareQtWindow(benchmark::State& st) {
+    againstABareWindow(st, VIMMARI_INTRO, {});
+}
+void BM_CreditsStartAgainstABareQtWindow(benchmark::State& st) {
+    againstABareWindow(st, VIMMARI_CREDITS, {});
+}
+BENCHMARK(BM_IntroStartAgainstABareQtWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(BM_CreditsStartAgainstABareQtWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
@@ -112,8 +134,19 @@ double peakMegabytes() {
     return 0;
 }
 
-// Memory with every screen of the game built and shown once over a played career, in a full-HD
-// window: `peak_mb` is the process's peak resident memory at the end.
+// Runs the event loop for a while: the screen in front lives as the player would see it.
+void live(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// Memory with every screen of the game built and shown over a played career, in a full-HD
+// window: every screen once, then both races run as a career runs them (the strip through its
+// lamps, the long race at speed through every frame of its road), then every screen again.
+// `peak_mb` is the process's peak resident memory at the end.
 void BM_EveryScreenBuiltAtFullHd(benchmark::State& st) {
     QTemporaryDir gameFolder;
     const vimmari::GameFolder folder(VIMMARI_ASSET_DIR, gameFolder.path().toStdString());
@@ -130,12 +163,40 @@ void BM_EveryScreenBuiltAtFullHd(benchmark::State& st) {
         auto* screens = new vimmari::Shell(seams, window.surface());
         screens->start();
         QApplication::processEvents();
-        for (const vimmari::ScreenRow& row : vimmari::screenTable()) {
-            screens->show(row.id);
+        const auto everyScreen = [&] {
+            for (const vimmari::ScreenRow& row : vimmari::screenTable()) {
+                screens->show(row.id);
+                QApplication::processEvents();
+            }
+            screens->show(vimmari::ScreenId::hub);
             QApplication::processEvents();
+        };
+        everyScreen();
+        st.counters["first_visit_mb"] = peakMegabytes();
+
+        state.fuelLevel = 0;
+        if (screens->show(vimmari::ScreenId::strip)) {
+            live(3000);
         }
+        state.strip.lightsRunning = false;
+        state.strip.runRunning = false;
         screens->show(vimmari::ScreenId::hub);
-        QApplication::processEvents();
+        state.fuelLevel = 0;
+        if (screens->show(vimmari::ScreenId::longRace)) {
+            auto* road = screens->screen<vimmari::LongRaceScreen>(vimmari::ScreenId::longRace);
+            QElapsedTimer waited;
+            waited.start();
+            while (state.longRace.lightTicks < 4 && waited.elapsed() < 10000) {
+                QApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
+            QKeyEvent launch(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+            QApplication::sendEvent(road->road(), &launch);
+            live(6000);
+        }
+        state.longRace.lightsRunning = false;
+        state.longRace.runRunning = false;
+        screens->show(vimmari::ScreenId::hub);
+        everyScreen();
         st.counters["peak_mb"] = peakMegabytes();
         sound.stopModule();
     }

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "base/game_folder.h"
 #include "base/random.h"
@@ -22,41 +23,16 @@
 #include "racing/strip_race.h"
 #include "racing/strip_screen.h"
 #include "state/game_state.h"
+#include "ui/body_pictures.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
+#include "silent_seams.h"
 
 namespace {
 
-class SilentSound final : public vimmari::Sound {
-public:
-    void initialise() override {}
-    void loadSample(vimmari::SoundPlayer, int, std::string_view) override {}
-    void playSample(vimmari::SoundPlayer, int, bool) override {}
-    void stopSample(vimmari::SoundPlayer, int) override {}
-    void freeSample(vimmari::SoundPlayer, int) override {}
-    void setFrequency(vimmari::SoundPlayer, int, int) override {}
-    void loadModule(std::string_view) override {}
-    void playModule() override {}
-    void stopModule() override {}
-    void freeModule() override {}
-    void shutdown() override {}
-};
-
-class SilentDialogs final : public vimmari::Dialogs {
-public:
-    void message(std::string_view) override {}
-    vimmari::Answer ask(std::string_view, std::string_view) override { return vimmari::Answer::No; }
-};
-
-class StayingNavigator final : public ui::Navigator {
-public:
-    bool show(vimmari::ScreenId) override { return true; }
-    void close(vimmari::ScreenId) override {}
-    void news(const std::string&) override {}
-    void changed() override {}
-    void quit() override {}
-    void endWithoutCredits() override {}
-};
+using bench::SilentDialogs;
+using bench::SilentSound;
+using bench::StayingNavigator;
 
 // A race in full swing: both cars away, rubber on the strip, oil, the board with its lamps and
 // both gauges, the sports gauges and the nitrous burning; no timer runs until a test starts one.
@@ -105,8 +81,10 @@ struct MidRace {
 };
 
 // The game on a 1920 × 1080 display: the window letterboxes the 4:3 surface to 1440 × 1080.
-void BM_StripRepaintFullHd(benchmark::State& st) {
+// `paint` is the player's car's paint, none for the car's own picture.
+void repaintFullHd(benchmark::State& st, vimmari::Body paint) {
     MidRace race;
+    race.state.car.body = std::move(paint);
     ui::MainWindow window;
     auto* strip = new vimmari::StripScreen(race.services);
     window.surface()->place(strip, QRect(QPoint(0, 0), ui::kSurfaceTwips));
@@ -125,7 +103,20 @@ void BM_StripRepaintFullHd(benchmark::State& st) {
     st.counters["width"] = strip->width();
     st.counters["height"] = strip->height();
 }
+
+void BM_StripRepaintFullHd(benchmark::State& st) {
+    repaintFullHd(st, nullptr);
+}
 BENCHMARK(BM_StripRepaintFullHd)->Unit(benchmark::kMicrosecond);
+
+// The same with the player's car in a paint of the player's own (a body of the car's size).
+void BM_StripRepaintFullHdPainted(benchmark::State& st) {
+    QImage paint(128, 256, QImage::Format_RGB32);
+    paint.fill(qRgb(255, 0, 255));
+    QPainter(&paint).fillRect(20, 20, 88, 216, QColor(30, 200, 60));
+    repaintFullHd(st, ui::makeBody(paint));
+}
+BENCHMARK(BM_StripRepaintFullHdPainted)->Unit(benchmark::kMicrosecond);
 
 // The same scene rendered straight into a 1920 × 1080 picture by a screen of that size.
 void BM_StripRenderImage1920x1080(benchmark::State& st) {

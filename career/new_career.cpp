@@ -81,6 +81,7 @@ bool runStage(Stage stage, TickContext& t) {
             return c < 8;
         case C:
             s.car.ownedCar = nullptr;
+            s.car.body = nullptr;
             // A change of the name box's text like any other: a code runs here, and the rest of
             // the stage (the cheater's flag among it) follows it. No screen is opened, since the
             // hub takes the front when the sequence ends.
@@ -146,6 +147,7 @@ bool runStage(Stage stage, TickContext& t) {
             s.fuelContractAvailable = true;
             s.nitrousCharges = "0";
             s.shop.car = nullptr;
+            s.shop.body = nullptr;
             return c < 25;
         }
         case H:

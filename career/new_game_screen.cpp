@@ -1,9 +1,11 @@
 #include "career/new_game_screen.h"
 
+#include "base/guidance_settings.h"
 #include "base/music.h"
 #include "base/sound_effects.h"
 #include "base/sound_settings.h"
 #include "ui/check_box.h"
+#include "ui/name_box.h"
 #include "ui/vb_color.h"
 
 namespace vimmari {
@@ -52,6 +54,8 @@ NewGameScreen::NewGameScreen(const ui::Services& services, QWidget* parent)
 
     // The switches come from the settings file when the screen loads.
     s_.state.sound = readSoundSettings(s_.folder);
+    // So does what the race screens do for a new player (the ready moment, the key hint).
+    s_.state.guidance = readGuidanceSettings(s_.folder);
     musiikit_->setChecked(s_.state.sound.music);
     tehosteet_->setChecked(s_.state.sound.effects);
 
@@ -86,6 +90,8 @@ void NewGameScreen::buildForm() {
     nimi_ = place(new QLineEdit("Pelaaja"), QRect(5100, 2420, 3800, 460), pt);
     nimi_->setObjectName("Nimi");
     nimi_->setMaxLength(static_cast<int>(kTeamNameMaxLength));
+    // The name goes into the saved game, whose text keeps Latin-1 only.
+    ui::keepToFileCharacters(nimi_);
 
     place(caption("Vaikeustaso:"), QRect(3000, 3100, 2000, 420), pt);
     taso_ = place(new QScrollBar(Qt::Horizontal), QRect(5100, 3120, 1900, 380), pt);
@@ -143,12 +149,15 @@ void NewGameScreen::buildForm() {
         saveSoundSettings();
     });
 
-    aloita_ = place(new QPushButton("Vidadu peli"), QRect(2700, 7600, 2050, 600), 12);
+    aloita_ = place(new QPushButton("Vidadu peli"), QRect(1650, 7600, 2050, 600), 12);
     aloita_->setObjectName("Command1");
-    avaa_ = place(new QPushButton("Avaa tilanne"), QRect(4975, 7600, 2050, 600), 12);
+    avaa_ = place(new QPushButton("Avaa tilanne"), QRect(3866, 7600, 2050, 600), 12);
     avaa_->setObjectName("Command2");
-    info_ = place(new QPushButton("Info"), QRect(7250, 7600, 2050, 600), 12);
+    info_ = place(new QPushButton("Info"), QRect(6082, 7600, 2050, 600), 12);
     info_->setObjectName("Command3");
+    intro_ = place(new QPushButton("Intro"), QRect(8298, 7600, 2050, 600), 12);
+    intro_->setObjectName("Command4");
+    connect(intro_, &QPushButton::clicked, this, [this] { s_.navigator.startIntro(); });
     connect(aloita_, &QPushButton::clicked, this, &NewGameScreen::startCareer);
     connect(avaa_, &QPushButton::clicked, this, &NewGameScreen::openSavedGame);
     connect(info_, &QPushButton::clicked, this, [this] { s_.dialogs.message(kNewGameInfoText); });
@@ -197,7 +206,7 @@ void NewGameScreen::showDifficulty(int level) {
 }
 
 void NewGameScreen::saveSoundSettings() {
-    writeSoundSettings(s_.folder, s_.state.sound);
+    storeSoundSettings(s_.folder, s_.state.sound, s_.dialogs, toldSettingsUnwritable_);
 }
 
 void NewGameScreen::startCareer() {

@@ -46,6 +46,8 @@ private:
 
     ui::Services s_;
     LoadingSequence loading_;
+    // The player has been told this run that the sound settings cannot be written.
+    bool toldSettingsUnwritable_ = false;
 
     QLineEdit* nimi_;
     QScrollBar* taso_;
@@ -57,6 +59,7 @@ private:
     QPushButton* aloita_;
     QPushButton* avaa_;
     QPushButton* info_;
+    QPushButton* intro_;
 
     ui::Panel* lataa_;
     ui::PictureBox* lataaKuva_;

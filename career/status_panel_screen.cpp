@@ -9,10 +9,13 @@
 #include "career/hub.h"
 #include "career/name_codes.h"
 #include "cars/garage.h"
+#include "persistence/body_files.h"
 #include "persistence/saved_game_load.h"
 #include "persistence/top_ten.h"
 #include "tuning/performance.h"
+#include "ui/body_pictures.h"
 #include "ui/display_text.h"
+#include "ui/name_box.h"
 
 namespace vimmari {
 
@@ -20,12 +23,14 @@ namespace {
 
 // The player types at most 22 characters into the name box. A longer name that the program put
 // there (a cheater's mark after the name) stays whole and can be edited within its length, which
-// the box keeps in its property "longest".
-class NameLength final : public QValidator {
+// the box keeps in its property "longest". The name goes into the saved game, whose text keeps
+// Latin-1 only: other characters are left out where they were typed.
+class NameLength final : public ui::Latin1Validator {
 public:
-    explicit NameLength(QLineEdit* box) : QValidator(box), box_(box) {}
+    explicit NameLength(QLineEdit* box) : ui::Latin1Validator(box), box_(box) {}
 
-    State validate(QString& text, int&) const override {
+    State validate(QString& text, int& pos) const override {
+        ui::Latin1Validator::validate(text, pos);
         const qsizetype longest =
             std::max<qsizetype>(kTeamNameMaxLength, box_->property("longest").value<qsizetype>());
         return text.size() <= longest ? Acceptable : Invalid;
@@ -68,6 +73,7 @@ StatusPanel::StatusPanel(const ui::Services& services, QWidget* parent)
     hpp_ = box("HPp", "Hevosvoimat", QRect(2300, 1400, 1500, 400), QRect(3800, 1380, 1300, 420));
     paino_ = box("Paino", "Paino (kg)", QRect(2300, 1900, 1500, 400), QRect(3800, 1880, 1300, 420));
     vali_ = box("Väli", "Välitys", QRect(2300, 2400, 1500, 400), QRect(3800, 2380, 1300, 420));
+    vali_->setToolTip("Auton Välitys-Suhde");
     pito_ = box("Pito", "Pito", QRect(5500, 1400, 1500, 400), QRect(7000, 1380, 1300, 420));
     kulutus_ =
         box("Kulutus", "Kulutus", QRect(5500, 1900, 1500, 400), QRect(7000, 1880, 1300, 420));
@@ -128,6 +134,34 @@ StatusPanel::StatusPanel(const ui::Services& services, QWidget* parent)
     connect(koeajo, &QPushButton::clicked, this,
             [this] { s_.navigator.show(ScreenId::testDrive); });
 
+    // The car's quarter-mile runs with their time slips, at the head of the garage's buttons.
+    auto* historia = place(new QPushButton("Ajohistoria"), QRect(3800, 5240, 2000, 460), 10);
+    historia->setObjectName("historia");
+    historia->setToolTip("Auton varttimailin ajot aikakortteineen ja kaavio");
+    connect(historia, &QPushButton::clicked, this, [this] {
+        playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
+        s_.navigator.show(ScreenId::runHistory);
+    });
+
+    // The editing panel lies over the shelf and the garage while it is open.
+    editoi_ = place(new BodyPanel(s_), QRect(QPoint(200, 3450), BodyPanel::kTwips));
+    editoi_->hide();
+    connect(editoi_, &BodyPanel::carPainted, this, [this] {
+        showState();
+        s_.navigator.changed();
+    });
+    auto* editoi = place(new QPushButton("Editoi"), QRect(7400, 2900, 1300, 450), 10);
+    editoi->setObjectName("Command31");
+    connect(editoi, &QPushButton::clicked, this, [this] {
+        if (editoi_->isVisible()) {
+            editoi_->hide();
+            return;
+        }
+        editoi_->refreshList();
+        editoi_->show();
+        editoi_->raise();
+    });
+
     auto* sulje = place(new QPushButton("Sulje"), QRect(3800, 7100, 2000, 500), 11);
     sulje->setObjectName("Command8");
     connect(sulje, &QPushButton::clicked, this, [this] {
@@ -187,18 +221,30 @@ void StatusPanel::carChanged() {
 }
 
 void StatusPanel::driveIn() {
-    if (driveIntoGarage(s_.state, s_.folder, s_.random, s_.dialogs).empty()) {
+    const Body paint = s_.state.car.body;
+    const std::string file = driveIntoGarage(s_.state, s_.folder, s_.random, s_.dialogs);
+    if (file.empty()) {
         return;
     }
+    storePaint(
+        paint, s_.folder, file,
+        [](const std::filesystem::path& path, const BodyPicture& body) {
+            return ui::writeBodyFile(path, body);
+        },
+        s_.dialogs);
     carChanged();
     s_.dialogs.message(kDrivenInMessage);
     refreshGarage();
 }
 
 void StatusPanel::driveOut() {
-    if (!driveOutOfGarage(s_.state, s_.folder, valittu_->text().toStdString(), s_.dialogs)) {
+    const std::string file = valittu_->text().toStdString();
+    if (!driveOutOfGarage(s_.state, s_.folder, file, s_.dialogs)) {
         return;
     }
+    // The garage file is gone; the picture of the car's paint goes with it.
+    restorePaint(s_.state, s_.folder, file, ui::readBodyFile, s_.dialogs);
+    removeSidePicture(s_.folder, file);
     valittu_->clear();
     refreshGarage();
     setAdjustmentSliders(s_.state);
@@ -226,6 +272,9 @@ bool StatusPanel::open() {
     recalculatePerformance(s_.state);
     showState();
     refreshGarage();
+    if (editoi_->isVisible()) {
+        editoi_->refreshList();
+    }
     s_.navigator.changed();
     return true;
 }
@@ -247,7 +296,7 @@ void StatusPanel::showState() {
     taso_->setText(ui::qs(difficultyName(st.difficulty)));
     taso_->setProperty("tag", st.difficulty);
     if (st.car.owned()) {
-        auto_->setPicture(s_.pictures.get(ui::carPictureFile(*st.car.ownedCar)));
+        auto_->setPicture(ui::carPicture(s_.pictures, st.car.ownedCar, st.car.body));
         auto_->show();
     } else {
         auto_->hide();

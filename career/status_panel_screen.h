@@ -11,6 +11,7 @@
 #ifndef Q_MOC_RUN
 #include "state/game_state.h"
 #endif
+#include "career/body_panel_screen.h"
 #include "ui/click_label.h"
 #include "ui/fit_label.h"
 #include "ui/picture_widgets.h"
@@ -69,6 +70,7 @@ private:
     QListWidget* kirja_;
     QListWidget* talli_;
     ui::FitLabel* valittu_;
+    BodyPanel* editoi_;
 };
 
 }  // namespace vimmari

@@ -3,6 +3,7 @@
 #include "base/rounding.h"
 #include "base/sound_effects.h"
 #include "cars/catalogue.h"
+#include "cars/custom_body.h"
 
 namespace vimmari {
 
@@ -205,6 +206,11 @@ void hoverSaleOffer(ShopLabels& labels, const GameState& state) {
         return;
     }
     const std::int32_t extra = mainPartMissing(state.car.parts) ? -500 : state.car.horsePower * 2;
+    if (isEditedCar(car)) {
+        labels.text1 = std::string(kEditedSaleName);
+        labels.maksaa = editedSaleBase(state) + extra;
+        return;
+    }
     const SaleValue value = saleValue(*car);
     labels.text1 = std::string(value.name);
     labels.maksaa = value.base + extra;
@@ -222,8 +228,11 @@ bool buyCar(GameState& state, const ShopLabels& labels, const CarModel& car, Dia
     state.money -= labels.maksaa;
     // Buying is not a trade-in: the earlier car and its parts are simply gone.
     state.shop.car = &car;
+    state.shop.body = nullptr;
     state.shop.weight = car.weight;
     state.car.parts = standardParts(car);
+    // The header set the shop knew of went with the earlier car's parts.
+    state.headersFitted = false;
     applyPurchaseMachining(state.shop.machining, car);
     state.shop.rearAxleChoiceEnabled = car.hasRearAxleChoice;
     dialogs.message("Kaupat tehty...");
@@ -261,10 +270,12 @@ SaleOutcome sellCar(GameState& state, ShopLabels& labels, Random& random, Dialog
     state.money += labels.maksaa;
 
     state.shop.car = nullptr;
+    state.shop.body = nullptr;
     state.sponsorSticker = 0;
     state.shop.weight = 0;
     state.car.parts = PartSlots{};
     state.car.chassis.clear();
+    state.headersFitted = false;
     state.accessories = Accessories{};
     Adjustments& a = state.adjustments;
     a.groundClearanceFront = 20;
@@ -281,10 +292,12 @@ SaleOutcome sellCar(GameState& state, ShopLabels& labels, Random& random, Dialog
 
 bool closeCarShop(GameState& state, Sound& sound) {
     playEffect(sound, state.sound, MenuEffect::Button);
-    if (state.shop.car == state.car.ownedCar) {
+    // The car is its model and its paint: a car painted otherwise is another car.
+    if (state.shop.car == state.car.ownedCar && state.shop.body == state.car.body) {
         return false;
     }
     state.car.ownedCar = state.shop.car;
+    state.car.body = state.shop.body;
     state.car.carWeight = state.shop.weight;
     state.car.chassis = "vakio alusta";
     takeShopMachining(state.machining, state.shop.machining);

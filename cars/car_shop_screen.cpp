@@ -8,9 +8,12 @@
 #include <cmath>
 #include <vector>
 
+#include "base/sound_effects.h"
 #include "cars/catalogue.h"
+#include "cars/custom_body.h"
 #include "cars/shop_visibility.h"
 #include "racing/test_drive.h"
+#include "ui/body_pictures.h"
 #include "ui/display_text.h"
 
 namespace vimmari {
@@ -74,6 +77,7 @@ CarShopScreen::CarShopScreen(const ui::Services& services, QWidget* parent)
         "QLabel#otsikko { color: #ffd800; font-weight: bold; }"
         "QLabel#Text1, QLabel#Maksaa { color: #ffe000; font-weight: bold; }"
         "QLabel#raha { color: #80ff80; font-weight: bold; }"
+        "QLabel#omatyhja { color: #a0a0a0; border: 2px dashed #808080; border-radius: 6px; }"
         "QFrame#tiski { background: rgba(10, 12, 16, 200); border: 2px solid #ffd800;"
         " border-radius: 8px; }"
         "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffe45c,"
@@ -112,8 +116,8 @@ CarShopScreen::CarShopScreen(const ui::Services& services, QWidget* parent)
     }
 
     place(new QFrame, QRect(200, 6450, 11600, 2400))->setObjectName("tiski");
-    place(new QLabel("Omistamasi auto"), QRect(450, 6550, 2600, 400), 11);
-    auto_ = place(new ui::PictureBox, QRect(500, 6950, 2400, 1800));
+    place(new QLabel("Omistamasi auto"), QRect(450, 6550, 1750, 400), 10);
+    auto_ = place(new ui::PictureBox, QRect(450, 6950, 1500, 1800));
     auto_->setObjectName("Auto");
     auto_->setKeepAspect(true);
     paino_ = place(new QLineEdit, QRect(500, 6950, 1000, 300));
@@ -121,7 +125,8 @@ CarShopScreen::CarShopScreen(const ui::Services& services, QWidget* parent)
     paino_->hide();
 
     place(new QLabel("Auto"), QRect(3300, 6650, 1300, 500), 11);
-    text1_ = place(new QLabel, QRect(4600, 6600, 4000, 600), 16);
+    // Long names and hints are set smaller rather than cut.
+    text1_ = place(new ui::FitLabel, QRect(4600, 6600, 4200, 600), 16);
     text1_->setObjectName("Text1");
     place(new QLabel("Hinta"), QRect(3300, 7450, 1300, 500), 11);
     maksaa_ = place(new QLabel, QRect(4600, 7400, 2000, 600), 16);
@@ -129,11 +134,34 @@ CarShopScreen::CarShopScreen(const ui::Services& services, QWidget* parent)
     maksaa_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(new QLabel("mk"), QRect(6700, 7450, 800, 500), 14);
 
-    auto* myy = place(new QPushButton("Myy auto"), QRect(8900, 6750, 2600, 750), 13);
+    // The player's own edited car, when the editor has put one on sale.
+    place(new QLabel("Oma auto"), QRect(2250, 6600, 1000, 350), 10);
+    omaTyhja_ = place(new QLabel("Ei\neditoitua\nautoa"), QRect(2250, 6950, 900, 1750), 9);
+    omaTyhja_->setObjectName("omatyhja");
+    omaTyhja_->setAlignment(Qt::AlignCenter);
+    oma_ = place(new ui::PictureBox, QRect(2250, 6950, 900, 1750));
+    oma_->setObjectName("Oma");
+    oma_->setKeepAspect(true);
+    oma_->setHoverFrame(QColor(255, 216, 0));
+    connect(oma_, &ui::PictureBox::hovered, this, [this] {
+        hoverEditedCar(labels_, s_.state);
+        showLabels();
+    });
+    connect(oma_, &ui::PictureBox::clicked, this, [this] {
+        if (buyEditedCar(s_.state, labels_, s_.dialogs)) {
+            showOwnCar();
+        }
+        showLabels();
+    });
+
+    auto* myy = place(new QPushButton("Myy auto"), QRect(8900, 6600, 2600, 600), 13);
     myy->setObjectName("Command19");
-    auto* sulje = place(new QPushButton("Sulje"), QRect(8900, 7750, 2600, 750), 13);
+    auto* editoidut = place(new QPushButton("Editoidut"), QRect(8900, 7300, 2600, 600), 13);
+    editoidut->setObjectName("Command36");
+    editoidut->setToolTip(ui::qs(kEditorButtonTooltip));
+    auto* sulje = place(new QPushButton("Sulje"), QRect(8900, 8000, 2600, 600), 13);
     sulje->setObjectName("Command6");
-    for (QPushButton* b : {myy, sulje}) {
+    for (QPushButton* b : {myy, editoidut, sulje}) {
         b->setMouseTracking(true);
         b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::NoFocus);
@@ -141,8 +169,13 @@ CarShopScreen::CarShopScreen(const ui::Services& services, QWidget* parent)
     }
     connect(myy, &QPushButton::clicked, this, &CarShopScreen::sell);
     connect(sulje, &QPushButton::clicked, this, &CarShopScreen::close);
+    connect(editoidut, &QPushButton::clicked, this, [this] {
+        playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
+        s_.navigator.show(ScreenId::carEditor);
+    });
     myy_ = myy;
     sulje_ = sulje;
+    editoidut_ = editoidut;
 
     showLabels();
 }
@@ -154,6 +187,9 @@ bool CarShopScreen::eventFilter(QObject* watched, QEvent* event) {
             showLabels();
         } else if (watched == sulje_) {
             labels_.text1 = std::string(kCloseShopHint);
+            showLabels();
+        } else if (watched == editoidut_) {
+            labels_.text1 = std::string(kEditorButtonHint);
             showLabels();
         }
     }
@@ -169,6 +205,7 @@ bool CarShopScreen::open() {
     updateShopVisibility(s_.state);
     layOutCars();
     showOwnCar();
+    showEditedCar();
     showLabels();
     startShares();
     return true;
@@ -238,6 +275,18 @@ void CarShopScreen::showShare(const CarModel& car) {
     odds->setToolTip(tip);
 }
 
+void CarShopScreen::refresh() {
+    showOwnCar();
+    showEditedCar();
+    showLabels();
+}
+
+void CarShopScreen::showEditedCar() {
+    const QPixmap picture = ui::carPicture(s_.pictures, nullptr, s_.state.editedOffer.picture);
+    oma_->setPicture(picture);
+    omaTyhja_->setVisible(picture.isNull());
+}
+
 void CarShopScreen::layOutCars() {
     // The cheapest car first, so the player reads the lot like a price list.
     std::vector<const CarModel*> onSale;
@@ -283,14 +332,14 @@ void CarShopScreen::layOutCars() {
 }
 
 void CarShopScreen::showLabels() {
-    text1_->setText(ui::qs(labels_.text1));
+    text1_->setFittedText(ui::qs(labels_.text1));
     maksaa_->setText(QString::number(labels_.maksaa));
     raha_->setText(QString("Rahaa %1 mk").arg(s_.state.money));
 }
 
 void CarShopScreen::showOwnCar() {
     const CarModel* car = s_.state.shop.car;
-    auto_->setPicture(car != nullptr ? s_.pictures.get(ui::carPictureFile(*car)) : QPixmap());
+    auto_->setPicture(ui::carPicture(s_.pictures, car, s_.state.shop.body));
     paino_->setText(QString::number(s_.state.shop.weight));
 }
 

@@ -14,6 +14,7 @@
 #include "cars/car_shop.h"
 #endif
 #include "state/test_drive_state.h"
+#include "ui/fit_label.h"
 #include "ui/picture_widgets.h"
 #include "ui/screen.h"
 #include "ui/services.h"
@@ -32,6 +33,8 @@ public:
 
     // The hub's menu opened the shop: the cars on sale are worked out afresh and laid out.
     bool open() override;
+    // The car editor put a car on sale, or closed: the edited car and the labels follow.
+    void refresh() override;
 
     // Whether the shares won of the cars on sale are still being worked out.
     bool sharesBusy() const { return shares_.isRunning(); }
@@ -46,6 +49,7 @@ private:
     void layOutCars();
     void showLabels();
     void showOwnCar();
+    void showEditedCar();
     void buy(const CarModel& car);
     void sell();
     void close();
@@ -64,12 +68,15 @@ private:
     QFutureWatcher<ShopShares::Share> shares_;
     ShopShares kept_;
     ui::PictureBox* auto_;
+    ui::PictureBox* oma_;
+    QLabel* omaTyhja_;
     QLineEdit* paino_;
-    QLabel* text1_;
+    ui::FitLabel* text1_;
     QLabel* maksaa_;
     QLabel* raha_;
     QPushButton* myy_;
     QPushButton* sulje_;
+    QPushButton* editoidut_;
 };
 
 }  // namespace vimmari

@@ -121,7 +121,8 @@ void applyPurchaseMachining(Machining& m, const CarModel& car) {
                              &m.kytkin, &m.rajoitin, &m.kori}) {
         *f = {.done = false, .available = true};
     }
-    m.sips = {.done = false, .available = false};
+    // The injection chip is on offer for a car that comes with an injection.
+    m.sips = {.done = false, .available = isInjectionSystem(car.standardParts.carburettor)};
     const bool rearDrive = car.drive == Drive::rear;
     m.lukko = {.done = false, .available = rearDrive};
     m.kartaani = {.done = false, .available = rearDrive};

@@ -29,10 +29,11 @@ const PartSlots& standardParts(const CarModel& car);
 const std::vector<std::string>& fitList(const CarModel& car, FitKind kind);
 
 // The machining options as they stand right after the car is bought: nothing ticked; balancing,
-// valves, porting, head, flywheel, clutch, rev limiter and body on offer; the chip not; the
-// differential and the propeller shaft on offer for rear-drive cars only; the wastegate as the car
-// allows. The air filter and the pistons are only unticked: their availability stays as it was.
-// The gearbox adjustment and the nitrous system are not tied to the car and are left alone.
+// valves, porting, head, flywheel, clutch, rev limiter and body on offer; the injection chip only
+// for a car that comes with an injection; the differential and the propeller shaft on offer for
+// rear-drive cars only; the wastegate as the car allows. The air filter and the pistons are only
+// unticked: their availability stays as it was. The gearbox adjustment and the nitrous system are
+// not tied to the car and are left alone.
 void applyPurchaseMachining(Machining& machining, const CarModel& car);
 
 }  // namespace vimmari

@@ -45,10 +45,13 @@ bool taken(const GameFolder& folder, const std::string& fileName) {
 
 void takeCarAway(GameState& s, Random& random) {
     s.car.ownedCar = nullptr;
+    s.car.body = nullptr;
     s.car.carWeight = 0;
     const std::string intercooler = s.car.parts.intercooler;
     s.car.parts = PartSlots{};
     s.car.parts.intercooler = intercooler;
+    // The header set goes into the garage with the car: the next car may take a turbo.
+    s.headersFitted = false;
     Adjustments& a = s.adjustments;
     a.groundClearanceFront = 20;
     a.groundClearanceRear = 20;
@@ -64,12 +67,15 @@ void takeCarAway(GameState& s, Random& random) {
     s.rearAxleChoiceEnabled = true;
     s.fuelLevel = kEmptyTank;
     s.shop.car = nullptr;
+    s.shop.body = nullptr;
     s.shop.weight = 0;
     s.partsStore.clear();
 }
 
 void putCarInUse(GameState& s, const GarageCar& g) {
     s.car.ownedCar = carByGarageNumber(g.garageNumber);
+    // The paint is not in the garage file; the caller fits it from its picture beside the file.
+    s.car.body = nullptr;
     s.car.horsePower = g.horsePower;
     s.car.carWeight = g.carWeight;
     s.car.cylinderCount = g.cylinderCount;
@@ -95,6 +101,7 @@ void putCarInUse(GameState& s, const GarageCar& g) {
     s.partsStore = g.partsStore;
     s.partsOffered = g.partsOffered;
     s.shop.car = s.car.ownedCar;
+    s.shop.body = nullptr;
     s.shop.weight = s.car.carWeight;
     s.shop.machining = s.machining;
     s.shop.partsOffered = s.partsOffered;

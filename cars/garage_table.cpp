@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cars/catalogue.h"
+#include "cars/custom_body.h"
 
 namespace vimmari {
 
@@ -144,7 +145,8 @@ GarageIdentity garageIdentity(const CarModel& car) {
 const CarModel* carByGarageNumber(int number) {
     for (const GarageRow& row : kRows) {
         if (row.number == number) {
-            return carByPicture(row.picture);
+            return row.picture == editedCar().pictureControl ? &editedCar()
+                                                             : carByPicture(row.picture);
         }
     }
     return nullptr;

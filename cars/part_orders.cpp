@@ -41,6 +41,13 @@ constexpr std::array<std::string_view, 6> kIntercoolers = {
 
 }  // namespace
 
+bool isInjectionSystem(std::string_view code) {
+    // The five injection systems close the fuel systems' order.
+    constexpr std::size_t kInjectionCount = 5;
+    const auto injections = std::span(kFuelSystems).last(kInjectionCount);
+    return std::find(injections.begin(), injections.end(), code) != injections.end();
+}
+
 std::span<const std::string_view> masterOrder(FitKind kind) {
     switch (kind) {
         case FitKind::engines:

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "base/number_text.h"
 #include "base/rounding.h"
 #include "base/sound_effects.h"
 #include "competitions/bracket_names.h"
@@ -93,6 +94,7 @@ void endBracket(GameState& state) {
 void winCompetition(GameState& state, Dialogs& dialogs) {
     Bracket& b = state.bracket;
     const BracketKindInfo& info = bracketKindInfo(b.kind);
+    state.magazine.news.clear();
     if (b.kind != BracketKind::canada) {
         b.slot(kBracketSlotCount) = state.teamName;
         dialogs.message(info.winMessage);
@@ -159,7 +161,8 @@ void enterBracket(GameState& state, BracketKind kind, Random& random) {
     b.playerSticker = kind == BracketKind::cup;
 }
 
-bool enterCup(GameState& state, Random& random, Dialogs& dialogs) {
+bool enterCup(GameState& state, Random& random, Dialogs& dialogs,
+              std::string_view decimalSeparator) {
     if (!decimalLess(state.fuelLevel, kEmptyTank)) {
         dialogs.message(kNoFuelMessage);
         return false;
@@ -170,9 +173,14 @@ bool enterCup(GameState& state, Random& random, Dialogs& dialogs) {
     }
     const double contribution = numberIn(state.sponsorContribution);
     if (contribution > 0) {
-        const int paid = decimalFloor(2 * contribution);
-        dialogs.message(std::string(kCupSponsorMessage) + std::to_string(paid));
-        state.money += paid;
+        // The message shows the double as a contribution is shown, with its fraction; the money
+        // takes its whole marks.
+        std::string shown = plainNumber(2 * contribution);
+        if (const auto dot = shown.find('.'); dot != std::string::npos) {
+            shown.replace(dot, 1, decimalSeparator);
+        }
+        dialogs.message(std::string(kCupSponsorMessage) + shown);
+        state.money += decimalFloor(2 * contribution);
     }
     enterBracket(state, BracketKind::cup, random);
     return true;
@@ -238,6 +246,10 @@ ScreenId settleBracketHeat(GameState& state, bool won, Random& random, Dialogs& 
     if (!won) {
         state.racesLost += 1;
         endBracket(state);
+        // The magazine opens over the hub with the news it holds, if it holds any.
+        if (!state.magazine.news.empty()) {
+            state.strip.pressArticle = state.magazine.news;
+        }
         // The hub came up before the heat was settled: it shows again without the cup's button.
         if (show) {
             show(ScreenId::hub);
@@ -269,6 +281,11 @@ ScreenId abandonBracket(GameState& state, Sound& sound, Dialogs& dialogs, const 
     dialogs.message(kAbandonMessage);
     endBracket(state);
     return ScreenId::hub;
+}
+
+void refuelBetweenHeats(GameState& state, Sound& sound) {
+    playEffect(sound, state.sound, MenuEffect::Button);
+    state.sponsorScreen.reopenAsLeft = true;
 }
 
 void showBracketInfo(GameState& state, Sound& sound, Dialogs& dialogs) {

@@ -43,9 +43,11 @@ BracketStake bracketStake(BracketKind kind);
 void enterBracket(GameState& state, BracketKind kind, Random& random);
 
 // The hub's cup button. Its click sound is the hub's. The car must be ready (with fuel); a
-// sponsor pays twice the contribution; there is no fee and no week passes. Gives whether the cup
-// was entered; a refusal has told the player why.
-bool enterCup(GameState& state, Random& random, Dialogs& dialogs);
+// sponsor pays twice the contribution (the message shows it with its fraction and the locale's
+// decimal separator, the money takes its whole marks); there is no fee and no week passes. Gives
+// whether the cup was entered; a refusal has told the player why.
+bool enterCup(GameState& state, Random& random, Dialogs& dialogs,
+              std::string_view decimalSeparator = ".");
 
 // "Seuraava kisa": the car is checked again (its parts and its head, not the intake or the fuel),
 // a week passes, the strip is prepared with the entry horsepower and the competition's strain, and
@@ -64,8 +66,10 @@ void keepLeagueSabotage(GameState& state);
 
 // The strip's result of a heat is closed. A won heat moves the player on, a coin decides every
 // other pair of the column, and the bracket is shown again (through `show`) with the next column
-// filled; after the fourth the competition is won and its prize paid. A lost heat ends the
-// competition. Gives the screen where play goes on: the bracket, or the hub once it has ended.
+// filled; after the fourth the competition is won, the magazine's news emptied and the prize
+// paid. A lost heat ends the competition, and the magazine opens again with its news if it holds
+// any (the strip's press article). Gives the screen where play goes on: the bracket, or the hub
+// once it has ended.
 ScreenId settleBracketHeat(GameState& state, bool won, Random& random, Dialogs& dialogs,
                            const ShowScreen& show);
 
@@ -75,6 +79,10 @@ ScreenId abandonBracket(GameState& state, Sound& sound, Dialogs& dialogs, const 
 
 // "Info": the same help for every competition.
 void showBracketInfo(GameState& state, Sound& sound, Dialogs& dialogs);
+
+// "Tankkaa" (effect 1): the sponsor and fuel screen is to open over the bracket as it was last
+// left, without the opening steps of the hub's button (its click, a fresh offer).
+void refuelBetweenHeats(GameState& state, Sound& sound);
 
 // The article the magazine runs when the cup is won.
 std::string cupWinArticle(std::string_view teamName);

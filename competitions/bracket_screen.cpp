@@ -7,6 +7,7 @@
 #include "competitions/bracket.h"
 #include "competitions/bracket_layout.h"
 #include "competitions/world_cup.h"
+#include "ui/display_text.h"
 #include "ui/fit_label.h"
 
 namespace vimmari {
@@ -120,7 +121,7 @@ BracketScreen::BracketScreen(const ui::Services& services, QWidget* parent)
     connect(seuraava, &QPushButton::clicked, this, &BracketScreen::nextHeat);
     tankkaa_ = button("Command3", "Tankkaa");
     connect(tankkaa_, &QPushButton::clicked, this, [this] {
-        playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
+        refuelBetweenHeats(s_.state, s_.sound);
         s_.navigator.show(ScreenId::sponsors);
     });
     auto* info = button("Command2", "Info");
@@ -155,7 +156,8 @@ QPushButton* BracketScreen::button(const char* objectName, const QString& captio
 }
 
 bool BracketScreen::open() {
-    if (!s_.state.bracket.inPlay && !enterCup(s_.state, s_.random, s_.dialogs)) {
+    if (!s_.state.bracket.inPlay &&
+        !enterCup(s_.state, s_.random, s_.dialogs, ui::decimalSeparator())) {
         return false;
     }
     refresh();

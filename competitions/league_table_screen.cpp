@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QFrame>
-#include <QLocale>
 #include <QStyle>
 
 #include <algorithm>
@@ -153,9 +152,7 @@ LeagueTableScreen::LeagueTableScreen(const ui::Services& services, QWidget* pare
         button("Command16", "Tiedot 50", QRect(buttonsLeft, bodyTop + 250, buttonsWidth, 560));
     connect(tiedot, &QPushButton::clicked, this, [this] {
         playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
-        // The separator is the locale's whole string: it may be a character outside Latin-1.
-        const std::string separator = QLocale::system().decimalPoint().toStdString();
-        if (buyRivalInfo(s_.state, s_.dialogs, separator.empty() ? "." : separator)) {
+        if (buyRivalInfo(s_.state, s_.dialogs, ui::decimalSeparator())) {
             s_.navigator.changed();
         }
     });

@@ -110,9 +110,8 @@ WorldMapScreen::WorldMapScreen(const ui::Services& services, QWidget* parent)
     sulje->setCursor(Qt::PointingHandCursor);
     connect(sulje, &QPushButton::clicked, this, [this] {
         playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
-        // The class screen it was opened from comes back.
+        // The class screen it was opened over shows again as it was left.
         s_.navigator.close(ScreenId::worldMap);
-        s_.navigator.show(ScreenId::classRaces);
     });
 }
 

@@ -133,12 +133,7 @@ int cupSponsorPayment(const GameState& state) {
     return intFloor(2 * contributionValue(state.sponsorContribution));
 }
 
-bool openSponsors(GameState& state, Sound& sound, Dialogs& dialogs) {
-    playEffect(sound, state.sound, MenuEffect::Button);
-    if (!state.car.owned()) {
-        dialogs.message(kSponsorsNoCarMessage);
-        return false;
-    }
+void resetSponsorScreen(GameState& state) {
     SponsorScreen& screen = state.sponsorScreen;
     screen.reopenAsLeft = false;
     screen.logo.clear();
@@ -148,13 +143,6 @@ bool openSponsors(GameState& state, Sound& sound, Dialogs& dialogs) {
     // The contract's price is taken from the car as it stands now, so the model runs first.
     recalculatePerformance(state);
     showFuelCaptions(state);
-    const std::string& division = state.league.division;
-    if (inLowerDivisions(division)) {
-        state.sponsorOffers.lowerDivisions = true;
-    }
-    if (inTopDivisions(division)) {
-        state.sponsorOffers.topDivisions = true;
-    }
     const double contribution = contributionValue(state.sponsorContribution);
     if (contribution > 0) {
         screen.acceptEnabled = false;
@@ -165,6 +153,22 @@ bool openSponsors(GameState& state, Sound& sound, Dialogs& dialogs) {
         screen.cancelEnabled = false;
     }
     screen.nitrousEnabled = state.calendar.year > 1984;
+}
+
+bool openSponsors(GameState& state, Sound& sound, Dialogs& dialogs) {
+    playEffect(sound, state.sound, MenuEffect::Button);
+    if (!state.car.owned()) {
+        dialogs.message(kSponsorsNoCarMessage);
+        return false;
+    }
+    resetSponsorScreen(state);
+    const std::string& division = state.league.division;
+    if (inLowerDivisions(division)) {
+        state.sponsorOffers.lowerDivisions = true;
+    }
+    if (inTopDivisions(division)) {
+        state.sponsorOffers.topDivisions = true;
+    }
     return true;
 }
 

@@ -52,6 +52,11 @@ int sponsorPayment(const GameState& state);
 // What the cup pays at its entry: Int(2 × the contribution).
 int cupSponsorPayment(const GameState& state);
 
+// The sponsor screen as its opening leaves it, whatever was shown before: no offer chosen, the
+// accept and cancel buttons by the sponsor, the captions by the tank and the car (worked out
+// again), the nitrous button by the year. The division's logos are not brought on offer here.
+void resetSponsorScreen(GameState& state);
+
 // The hub's sponsor button: the screen's opening steps. Refused without a car ("Osta ensin
 // auto.."); gives whether the screen opens.
 bool openSponsors(GameState& state, Sound& sound, Dialogs& dialogs);

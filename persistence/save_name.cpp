@@ -55,12 +55,18 @@ std::string saveFileName(std::string_view boxText) {
 }
 
 std::optional<std::string> unsafeNameReason(std::string_view fileName) {
+    static constexpr NameWords kSaveWords = {".sav", "Kirjoita ensin tilanteelle nimi.",
+                                             "tilanteet ovat aina Vimmarin omassa kansiossa"};
+    return unsafeNameReason(fileName, kSaveWords);
+}
+
+std::optional<std::string> unsafeNameReason(std::string_view fileName, const NameWords& words) {
     const std::string shown = "\"" + std::string(fileName) + "\"";
     const std::string_view stem = fileName.substr(0, fileName.find('.'));
     // Nothing, or only blanks, before the extension: the box was empty.
-    if (fileName.empty() || equalsIgnoringCase(fileName, ".sav") ||
+    if (fileName.empty() || equalsIgnoringCase(fileName, words.extension) ||
         (!stem.empty() && stem.find_first_not_of(' ') == std::string_view::npos)) {
-        return std::string("Kirjoita ensin tilanteelle nimi.");
+        return std::string(words.emptyMessage);
     }
     for (const char c : fileName) {
         const auto u = static_cast<unsigned char>(c);
@@ -71,7 +77,7 @@ std::optional<std::string> unsafeNameReason(std::string_view fileName) {
     for (const char c : std::string_view("/\\")) {
         if (fileName.find(c) != std::string_view::npos) {
             return "Nimessä " + shown + " on merkki \"" + std::string(1, c) +
-                   "\", joka erottaa kansiot: tilanteet ovat aina Vimmarin omassa kansiossa.";
+                   "\", joka erottaa kansiot: " + std::string(words.folderNote) + ".";
         }
     }
     if (fileName.size() >= 2 && fileName[1] == ':') {

@@ -22,6 +22,14 @@ std::string saveFileName(std::string_view boxText);
 // names that some systems reserve (CON, PRN, AUX, NUL, COM1..9, LPT1..9).
 std::optional<std::string> unsafeNameReason(std::string_view fileName);
 
+// The same rule for names of other files the player names: how its refusals speak of them.
+struct NameWords {
+    std::string_view extension;     // ".sav": a name that is only this was an empty box
+    std::string_view emptyMessage;  // "Kirjoita ensin tilanteelle nimi."
+    std::string_view folderNote;    // "tilanteet ovat aina Vimmarin omassa kansiossa"
+};
+std::optional<std::string> unsafeNameReason(std::string_view fileName, const NameWords& words);
+
 // Whether the name ends in ".sav", in any letter case.
 bool hasSaveExtension(std::string_view fileName);
 

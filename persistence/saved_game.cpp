@@ -6,6 +6,7 @@
 
 #include "base/latin1.h"
 #include "cars/catalogue.h"
+#include "cars/custom_body.h"
 
 namespace vimmari {
 
@@ -16,14 +17,15 @@ constexpr std::size_t kTeamNameLine = 5;
 
 // What the lines can hold. The bounds leave a long career room to grow, and keep what the races
 // add to the values (a rival's points to its horsepower, a prize to the money) within the range of
-// the whole numbers.
-constexpr std::int32_t kMoney = 1'000'000'000;  // money, debt, score, races won and lost
-constexpr std::int32_t kPoints = 32767;         // league points, as the leagues keep them
-constexpr std::int32_t kFigure = 1'000'000;     // horsepower, weight, clearances
-constexpr double kDecimal = 1e6;                // races left, tyres, fuel, ratios, boost
+// the whole numbers. The career's money, debt, score and race counts never go beyond theirs
+// (CareerNumber), so a saved career always reads back.
+constexpr std::int32_t kMoney = kCareerNumberLimit;  // money, debt, score, races won and lost
+constexpr std::int32_t kPoints = 32767;              // league points, as the leagues keep them
+constexpr std::int32_t kFigure = 1'000'000;          // horsepower, weight, clearances
+constexpr double kDecimal = 1e6;                     // races left, tyres, fuel, ratios, boost
 
 bool isCar(std::int32_t number) {
-    return carByNumber(number) != nullptr;
+    return carBySaveNumber(number) != nullptr;
 }
 bool isSticker(std::int32_t number) {
     return number >= 1 && number <= kStickerCount;
@@ -146,7 +148,7 @@ SavedGame savedGameOf(const GameState& s) {
     g.horsePower = s.car.horsePower;
     g.money = s.money;
     g.loanDebt = s.loanDebt;
-    g.carNumber = s.car.ownedCar != nullptr ? saveNumber(*s.car.ownedCar) : 0;
+    g.carNumber = s.car.ownedCar != nullptr ? carSaveNumber(*s.car.ownedCar) : 0;
     g.teamName = s.teamName;
     g.division = s.league.division;
     g.seriesDivision = s.series.seriesDivision;

@@ -6,9 +6,12 @@
 #include <string_view>
 
 #include "cars/catalogue.h"
+#include "cars/custom_body.h"
+#include "economy/sponsors.h"
 #include "racing/division_rivals.h"
 #include "racing/series_rivals.h"
 #include "tuning/adjustments.h"
+#include "tuning/parts_catalogue.h"
 #include "tuning/performance.h"
 
 namespace vimmari {
@@ -66,6 +69,23 @@ int sliderFor(int clearance, int current) {
     return current;
 }
 
+// What belongs to the running program's own career and not to the loaded one: no tubular
+// header set is known to be fitted, no betting coupon is drawn or handed in (its button is
+// enabled), the parts shop has nothing picked, and the sponsor screen shows no offer. The
+// strip's tyre marks take the width of the fitted tyres, as fitting them does.
+void resetWhatTheFileDoesNotHold(GameState& s) {
+    s.headersFitted = false;
+    s.coupon = BettingCoupon{};
+    s.partsShop = PartsShopSelection{};
+    resetSponsorScreen(s);
+    const PartModel* tyres = findPart(s.car.parts.tyres);
+    const double width = tyres != nullptr && tyres->category == PartCategory::tyres
+                             ? tyres->trackWidth
+                             : kNewCareerTyreMarkWidth;
+    s.strip.tyreMarks[0].width = width;
+    s.strip.tyreMarks[1].width = width;
+}
+
 }  // namespace
 
 void setAdjustmentSliders(GameState& state) {
@@ -92,7 +112,9 @@ void drawDivisionOpponentOnLoading(GameState& state, Random& random) {
 void applySavedGame(GameState& s, const SavedGame& g, Random& random) {
     s.money = g.money;
     s.loanDebt = g.loanDebt;
-    s.car.ownedCar = g.carNumber == 0 ? nullptr : carByNumber(g.carNumber);
+    s.car.ownedCar = g.carNumber == 0 ? nullptr : carBySaveNumber(g.carNumber);
+    // The paint is not in the file; the caller fits it from its picture beside the file.
+    s.car.body = nullptr;
     s.teamName = g.teamName;
     s.playerName = g.teamName;
     s.league.division = g.division;
@@ -111,10 +133,15 @@ void applySavedGame(GameState& s, const SavedGame& g, Random& random) {
     s.car.tyreLife = g.tyreLife;
     applyMachining(s.machining, g.machining);
     s.rearAxleChoiceEnabled = g.rearAxleChoiceEnabled;
+    // The adjustments the file does not hold come back as a freshly started program has them,
+    // whatever the running one had: the loaded car is set up the same every time.
     Adjustments& a = s.adjustments;
+    a = Adjustments{};
     a.groundClearanceFront = g.groundClearanceFront;
     a.groundClearanceRear = g.groundClearanceRear;
     a.boost = g.boost;
+    s.boostSlider = 0;
+    s.clearanceLocked = false;
     setAdjustmentSliders(s);
     s.racesWon = g.racesWon;
     s.racesLost = g.racesLost;
@@ -145,6 +172,7 @@ void applySavedGame(GameState& s, const SavedGame& g, Random& random) {
 
     // The car shop shows the same car, so closing it changes nothing.
     s.shop.car = s.car.ownedCar;
+    s.shop.body = nullptr;
     s.shop.weight = s.car.carWeight;
     s.shop.machining = s.machining;
     s.shop.partsOffered = s.partsOffered;
@@ -153,6 +181,7 @@ void applySavedGame(GameState& s, const SavedGame& g, Random& random) {
     drawDivisionOpponentOnLoading(s, random);
     drawSeriesOpponent(s, random);
     recalculatePerformance(s);
+    resetWhatTheFileDoesNotHold(s);
 }
 
 }  // namespace vimmari

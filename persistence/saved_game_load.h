@@ -13,7 +13,13 @@ namespace vimmari {
 // from the car, the team name is also the player's name, the class trophies keep whether they
 // stand on the shelf unless they were won, and the lists are emptied and refilled. The car shop
 // shows the same car. The next division opponent is drawn without the difficulty, the next
-// series opponent with it. Fields the file does not hold are left as they were.
+// series opponent with it. What the file does not hold of the car and its set-up comes back as a
+// freshly started program has it, whatever the running program held: the adjustments but the
+// clearances and the boost, no tubular header set known to be fitted, no betting coupon drawn or
+// handed in, nothing picked in the parts shop, no offer on the sponsor screen, and the strip's
+// tyre marks as wide as the fitted tyres make them. Everything else the file does not hold (what
+// lasts for the run of the program, the fitted accessories, the cup's invitation, a pending
+// sabotage) is left as it was.
 void applySavedGame(GameState& state, const SavedGame& game, Random& random);
 
 // The adjustment sliders put where the clearances and the boost of a car taken in (loaded, or

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "base/sound_effects.h"
-#include "cars/catalogue.h"
+#include "cars/custom_body.h"
 #include "persistence/save_name.h"
 #include "persistence/saved_game_file.h"
 #include "persistence/saved_game_load.h"
@@ -18,6 +18,19 @@ std::string inQuotes(std::string_view name) {
 
 }  // namespace
 
+std::optional<std::string> unloadableReason(const GameState& state, std::string_view name) {
+    // The saved games are told apart by their team's name: a file without one cannot be opened.
+    if (state.teamName.empty()) {
+        return std::string(kNoTeamNameMessage);
+    }
+    const SavedGameRead read = parseSavedGameBytes(savedGameBytes(state));
+    if (!read.game) {
+        return "Tilannetta " + inQuotes(name) +
+               " ei tallennettu, koska sitä ei voisi avata: " + describeLineError(read.error) + ".";
+    }
+    return std::nullopt;
+}
+
 SaveOutcome saveGame(const GameState& state, const GameFolder& folder, std::string_view boxText,
                      Dialogs& dialogs, Sound& sound, const AtomicWriteOptions& write) {
     playEffect(sound, state.sound, MenuEffect::Button);
@@ -26,10 +39,17 @@ SaveOutcome saveGame(const GameState& state, const GameFolder& folder, std::stri
         dialogs.message(*reason);
         return {};
     }
+    if (const auto reason = unloadableReason(state, name)) {
+        dialogs.message(*reason);
+        return {};
+    }
+    std::error_code ec;
+    const bool hadSave = std::filesystem::exists(folder.game(name), ec);
     if (!writeSavedGameFile(folder, name, state, write)) {
         dialogs.message("Tilannetta " + inQuotes(name) +
                         " ei voitu tallentaa: tiedostoon ei voitu kirjoittaa (levy voi olla "
-                        "täynnä tai kansio suojattu). Aiempi tallennus on ennallaan.");
+                        "täynnä tai kansio suojattu)." +
+                        (hadSave ? " Aiempi tallennus on ennallaan." : ""));
         return {false, name};
     }
     dialogs.message(kSavedMessage);
@@ -55,7 +75,7 @@ SavePreview previewSave(GameState& state, const GameFolder& folder, std::string_
     preview.money = std::to_string(g.money);
     preview.horsePower = std::to_string(g.horsePower);
     preview.division = g.division;
-    preview.car = g.carNumber == 0 ? nullptr : carByNumber(g.carNumber);
+    preview.car = g.carNumber == 0 ? nullptr : carBySaveNumber(g.carNumber);
     return preview;
 }
 

@@ -4,6 +4,7 @@
 // tells the player what happened through Dialogs, and reports what the screen is to show.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,15 +25,24 @@ inline constexpr std::string_view kChooseToDeleteMessage = "Valitse ensin poiste
 inline constexpr std::string_view kAbandonQuestion =
     "Menetät nykyisen tilanteesi, oletko täysin varma?";
 inline constexpr std::string_view kAbandonTitle = "Sulje Vimmari 1.5";
+inline constexpr std::string_view kNoTeamNameMessage =
+    "Tallillasi ei ole nimeä, eikä nimetöntä tilannetta voi avata. Kirjoita ensin nimesi tallin "
+    "Kuski ja talli -ruutuun.";
 
 struct SaveOutcome {
     bool saved = false;
     std::string fileName;  // the name the box then shows; empty when the box is left as it was
 };
 
+// Why the career, saved now under the file name, could not be loaded back; nothing when it can.
+// A career without a team name cannot be opened (the name is asked for), nor one with a value
+// that the saved game cannot hold.
+std::optional<std::string> unloadableReason(const GameState& state, std::string_view fileName);
+
 // "Tallenna tilanne": the name made from the box by its rule, the career written to that file.
-// A name that would leave the game folder, or a write that fails, is refused with a message and
-// never reported as saved.
+// A name that would leave the game folder, a career that would not load back, or a write that
+// fails, is refused with a message and never reported as saved; a failed write says the earlier
+// save of the name is as it was only when there is one.
 SaveOutcome saveGame(const GameState& state, const GameFolder& folder, std::string_view boxText,
                      Dialogs& dialogs, Sound& sound, const AtomicWriteOptions& write = {});
 

@@ -5,10 +5,14 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 
+#include <algorithm>
+
 #include "base/sound_effects.h"
 #include "career/name_codes.h"
+#include "persistence/body_files.h"
 #include "persistence/save_name.h"
 #include "persistence/saved_game_file.h"
+#include "ui/body_pictures.h"
 #include "ui/display_text.h"
 
 namespace vimmari {
@@ -64,6 +68,12 @@ SavedGamesScreen::SavedGamesScreen(const ui::Services& services, QWidget* parent
     savenimi_ = place(new QLineEdit, QRect(4200, 1320, 3800, 480), 12);
     savenimi_->setObjectName("savenimi");
     savenimi_->setMaxLength(kSaveNameBoxLength);
+    // Typing stops at the box's length, but a name the list or a save puts in the box shows
+    // whole, however long (a typed name of 15 characters is a file name of 19): what the box
+    // shows is what is loaded or deleted. Shortening such a name brings the limit back down.
+    connect(savenimi_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        savenimi_->setMaxLength(std::max(kSaveNameBoxLength, static_cast<int>(text.size())));
+    });
 
     place(new QFrame, QRect(4200, 2000, 3800, 3570))->setObjectName("esikatselu");
     car_ = place(new ui::PictureBox, QRect(4350, 2150, 1250, 2500));
@@ -134,46 +144,67 @@ void SavedGamesScreen::refreshList() {
     }
 }
 
-void SavedGamesScreen::showPreview(const SavePreview& p) {
+void SavedGamesScreen::showPreview(const SavePreview& p, const Body& paint) {
     nimesi_->setFittedText(ui::qs(p.teamName));
     rahasi_->setText(ui::qs(p.money));
     hpsi_->setText(ui::qs(p.horsePower));
     divariz_->setText(ui::qs(p.division));
-    car_->setPicture(p.car != nullptr ? s_.pictures.get(ui::carPictureFile(*p.car)) : QPixmap());
+    car_->setPicture(ui::carPicture(s_.pictures, p.car, paint));
+}
+
+void SavedGamesScreen::setBoxName(const QString& name) {
+    savenimi_->setMaxLength(std::max(kSaveNameBoxLength, static_cast<int>(name.size())));
+    savenimi_->setText(name);
 }
 
 void SavedGamesScreen::preview(const QString& fileName) {
-    savenimi_->setText(fileName);
-    showPreview(previewSave(s_.state, s_.folder, fileName.toStdString(), s_.dialogs, s_.sound));
+    setBoxName(fileName);
+    const std::string name = fileName.toStdString();
+    const SavePreview p = previewSave(s_.state, s_.folder, name, s_.dialogs, s_.sound);
+    // The car is shown with its paint, when the picture of it is beside the file.
+    showPreview(
+        p, p.car != nullptr ? ui::readBodyFile(sidePicturePath(s_.folder, name)).body : nullptr);
 }
 
 void SavedGamesScreen::save() {
     const SaveOutcome saved =
         saveGame(s_.state, s_.folder, savenimi_->text().toStdString(), s_.dialogs, s_.sound);
     if (!saved.fileName.empty()) {
-        savenimi_->setText(ui::qs(saved.fileName));
+        setBoxName(ui::qs(saved.fileName));
+    }
+    if (saved.saved) {
+        storePaint(
+            s_.state.car.body, s_.folder, saved.fileName,
+            [](const std::filesystem::path& path, const BodyPicture& body) {
+                return ui::writeBodyFile(path, body);
+            },
+            s_.dialogs);
     }
     refreshList();
 }
 
 void SavedGamesScreen::load() {
+    const std::string name = savenimi_->text().toStdString();
     // The loaded name may be a code; its screen is not opened, since the hub takes the front.
     const auto nameChanged = [this](GameState& state) { onNameChanged(state, s_.dialogs, {}); };
-    if (!loadGame(s_.state, s_.folder, savenimi_->text().toStdString(),
-                  nimesi_->text().toStdString(), s_.random, s_.dialogs, s_.sound, nameChanged)) {
+    if (!loadGame(s_.state, s_.folder, name, nimesi_->text().toStdString(), s_.random, s_.dialogs,
+                  s_.sound, nameChanged)) {
         return;
     }
+    restorePaint(s_.state, s_.folder, name, ui::readBodyFile, s_.dialogs);
     // The hub replaces whatever was in front, the new-game screen included, and this closes.
     s_.navigator.show(ScreenId::hub);
     s_.navigator.changed();
 }
 
 void SavedGamesScreen::remove() {
-    if (!deleteSave(s_.folder, savenimi_->text().toStdString(), s_.dialogs)) {
+    const std::string name = savenimi_->text().toStdString();
+    if (!deleteSave(s_.folder, name, s_.dialogs)) {
         return;
     }
+    removeSidePicture(s_.folder, name);
     showPreview(SavePreview{});
-    savenimi_->clear();
+    setBoxName({});
     refreshList();
 }
 

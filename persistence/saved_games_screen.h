@@ -37,7 +37,9 @@ protected:
 
 private:
     void refreshList();
-    void showPreview(const SavePreview& preview);
+    // Puts a name in the box whole, longer than typing allows if need be.
+    void setBoxName(const QString& name);
+    void showPreview(const SavePreview& preview, const Body& paint = nullptr);
     void preview(const QString& fileName);
     void save();
     void load();

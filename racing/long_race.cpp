@@ -10,6 +10,7 @@
 #include "base/rounding.h"
 #include "racing/long_race_numbers.h"
 #include "racing/race_entry.h"
+#include "racing/race_result.h"
 #include "state/game_state.h"
 
 namespace vimmari {
@@ -21,7 +22,6 @@ namespace {
 
 constexpr double kStickerWidth = 280;
 constexpr double kStickerHeight = 186;
-constexpr int kGreenTick = 4;
 constexpr int kFalseStartNewsChance = 5;
 
 // A body's picture is half as wide as long, centred across its box. A sticker sits 0.27 of the
@@ -103,6 +103,10 @@ void setUpScreen(GameState& state) {
 
 }  // namespace
 
+int longRaceLightInterval(int animationSetting) {
+    return 600 + animationInterval(animationSetting) * 10;
+}
+
 int longRaceStrain(const GameState& state) {
     const Machining& m = state.machining;
     int strain = state.car.horsePower * 3;
@@ -181,7 +185,7 @@ LongRaceEntry enterLongRace(GameState& state, Random& random, Dialogs& dialogs, 
 
     r.runRunning = false;
     r.lightsRunning = true;
-    r.lightInterval = 600 + animationInterval(state.adjustments.animationSetting) * 10;
+    r.lightInterval = longRaceLightInterval(state.adjustments.animationSetting);
 
     state.money += wholeNumber(state.sponsorContribution);
     r.playerSticker = stickerOnBody();
@@ -203,12 +207,12 @@ void longRaceLightTick(GameState& state) {
         r.loppuaika += 1;
     if (r.lightTicks <= 3) {
         r.lamps[static_cast<std::size_t>(r.lightTicks - 1)] = Lamp::punanen;
-    } else if (r.lightTicks == kGreenTick) {
+    } else if (r.lightTicks == kLongRaceGreenTick) {
         r.lamps = {Lamp::vihree, Lamp::vihree, Lamp::vihree};
         r.lightInterval = animationInterval(state.adjustments.animationSetting);
     }
     // After green the opponent does not wait for the player.
-    if (r.lightTicks > kGreenTick && !r.runRunning) {
+    if (r.lightTicks > kLongRaceGreenTick && !r.runRunning) {
         if (r.vauhti2 <= r.hp2 * 2)
             r.vauhti2 = r.vauhti2 + decimalFloorTimes(r.opponentPull, 1, 1);
         r.opponent.top += r.vauhti2;
@@ -233,7 +237,7 @@ void longRaceKeyDown(GameState& state, LongRaceKey key, Random& random, Dialogs&
             }
             break;
         case LongRaceKey::Space:
-            if (r.lightTicks < kGreenTick) {
+            if (r.lightTicks < kLongRaceGreenTick) {
                 stopTimers(r);
                 state.series.seriesRacesLeft -= 1;
                 if (random.uniform(1, kFalseStartNewsChance) == 1)
@@ -279,6 +283,7 @@ void abortLongRace(GameState& state) {
     r.matka = 0;
     r.abortShown = false;
     r.timesUnknown = true;
+    nameAbortProblems(state, r.problems);
     r.resultShown = true;
     stopTimers(r);
 }

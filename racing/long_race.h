@@ -37,6 +37,10 @@ LongRaceEntry enterLongRace(GameState& state, Random& random, Dialogs& dialogs, 
 // The race strain of the owned car, by its horsepower, machining, boost and the difficulty.
 int longRaceStrain(const GameState& state);
 
+// The light tick at which the lamps turn green, and the light timer's interval until then.
+inline constexpr int kLongRaceGreenTick = 4;
+int longRaceLightInterval(int animationSetting);
+
 // One tick of the start lamps: red, red, red, then green; after green the waiting opponent drives
 // off and the player's reaction is counted.
 void longRaceLightTick(GameState& state);

@@ -11,6 +11,7 @@
 
 #include "racing/long_race.h"
 #include "racing/race_entry.h"
+#include "ui/body_pictures.h"
 #include "ui/display_text.h"
 #include "ui/panel.h"
 
@@ -169,11 +170,13 @@ void LongRaceScene::paint(QPainter& painter, const GameState& state, QSize size,
     paintBoard(painter, race);
     painter.save();
     painter.setClipRect(road);
-    paintBody(painter, state.car.ownedCar, race.player, race.playerSticker,
+    paintBody(painter, ui::carPictureKey(pictures_, state.car.ownedCar, state.car.body),
+              race.player, race.playerSticker,
               state.sponsorSticker != 0 ? stickerFile(stickerPicture(state.sponsorSticker))
                                         : std::string(),
               QColor(30, 90, 200));
-    paintBody(painter, race.opponentBody, race.opponent, race.opponentSticker,
+    paintBody(painter, ui::carPictureKey(pictures_, race.opponentBody, nullptr), race.opponent,
+              race.opponentSticker,
               race.opponentLogo != 0 ? stickerFile(opponentLogoPicture(race.opponentLogo))
                                      : std::string(),
               QColor(200, 40, 30));
@@ -243,7 +246,7 @@ const QPixmap& LongRaceScene::boardFace(int adNumber, QSize size) {
     return *sprites_.insert(key, face);
 }
 
-void LongRaceScene::paintBody(QPainter& p, const CarModel* car, const LongRaceBody& body,
+void LongRaceScene::paintBody(QPainter& p, const std::string& picture, const LongRaceBody& body,
                               const Box& sticker, const std::string& stickerName,
                               const QColor& fallback) {
     const double left = kLanesLeft + body.left;
@@ -255,10 +258,9 @@ void LongRaceScene::paintBody(QPainter& p, const CarModel* car, const LongRaceBo
     const double width = kLongBodyLength / 2.0;
     const QRect target =
         px(QRectF(left + (kLongBodyWidth - width) / 2, top, width, kLongBodyLength));
-    const QPixmap& picture =
-        sprite(car != nullptr ? ui::carPictureFile(*car) : std::string(), target.size());
-    if (!picture.isNull()) {
-        p.drawPixmap(target.topLeft(), picture);
+    const QPixmap& drawn = sprite(picture, target.size());
+    if (!drawn.isNull()) {
+        p.drawPixmap(target.topLeft(), drawn);
     } else {
         p.setPen(Qt::NoPen);
         p.setBrush(fallback);

@@ -47,6 +47,14 @@ public:
     // Paints the scene on a widget of `size` logical pixels (device pixel ratio `dpr`).
     void paint(QPainter& painter, const GameState& state, QSize size, qreal dpr);
 
+    // Lets go of every picture made at the window's size; the next paint makes them again. A
+    // hidden race screen holds none.
+    void releasePictures() {
+        base_ = QPixmap();
+        baseKey_.clear();
+        sprites_.clear();
+    }
+
 private:
     // Twips of the surface to logical pixels; edges are rounded so neighbours stay flush.
     QRect px(QRectF twips) const;
@@ -56,8 +64,8 @@ private:
     const QPixmap& base();
     void paintBoard(QPainter& p, const LongRace& race);
     const QPixmap& boardFace(int ad, QSize size);
-    void paintBody(QPainter& p, const CarModel* car, const LongRaceBody& body, const Box& sticker,
-                   const std::string& stickerFile, const QColor& fallback);
+    void paintBody(QPainter& p, const std::string& picture, const LongRaceBody& body,
+                   const Box& sticker, const std::string& stickerFile, const QColor& fallback);
     void paintLamps(QPainter& p, const LongRace& race);
     void paintNitrous(QPainter& p, const LongRace& race);
 

@@ -11,6 +11,8 @@
 #include "racing/long_race.h"
 #include "racing/long_race_result_screen.h"
 #include "racing/long_race_scene_screen.h"
+#include "racing/race_guidance.h"
+#include "ui/race_signs.h"
 
 namespace vimmari {
 
@@ -20,22 +22,8 @@ constexpr QRect kAbortTwips(450, 7950, 2700, 600);
 constexpr QRect kResultTwips(QPoint(3000, 1500), LongRaceResultScreen::kTwips);
 constexpr int kFigureLeft = 450;
 constexpr int kFigureCaptionWidth = 1650;
-constexpr int kFrameMs = 16;
-
-// A race timer runs while the rules say so, at the interval they set; a running timer keeps its
-// phase while the interval stays.
-void followTimer(QTimer& timer, bool running, int interval) {
-    if (!running) {
-        timer.stop();
-        return;
-    }
-    if (timer.interval() != interval) {
-        timer.setInterval(interval);
-    }
-    if (!timer.isActive()) {
-        timer.start();
-    }
-}
+// The ready sign stands over the road below the cars, which stand still until the lamps go.
+constexpr QRect kReadyTwips(3600, 3700, 4800, 1300);
 
 void showInYellow(QLabel* label) {
     QPalette palette = label->palette();
@@ -104,19 +92,23 @@ LongRaceScreen::LongRaceScreen(const ui::Services& services, QWidget* parent)
     tulos_ = place(new LongRaceResultScreen(s_), kResultTwips);
     tulos_->hide();
     connect(tulos_, &LongRaceResultScreen::closeClicked, this, &LongRaceScreen::closeResult);
-    tulos_->closeButton()->installEventFilter(this);
+    tulos_->watchKeys(tie_);
 
-    timer2_.setObjectName("Timer2");
-    timer1_.setObjectName("Timer1");
-    for (QTimer* t : {&timer2_, &timer1_}) {
-        t->setParent(this);
-        t->setTimerType(Qt::PreciseTimer);
-    }
-    connect(&timer2_, &QTimer::timeout, this, &LongRaceScreen::lightTick);
-    connect(&timer1_, &QTimer::timeout, this, &LongRaceScreen::runTick);
-    frame_.setParent(this);
-    frame_.setSingleShot(true);
-    connect(&frame_, &QTimer::timeout, this, [this] {
+    valmiina_ = place(ui::readySign(ui::qs(kReadySign)), kReadyTwips, 40);
+    valmiina_->setObjectName("valmiina");
+
+    const LongRace& race = s_.state.longRace;
+    run_ = new ui::RaceTimer(
+        "Timer1",
+        {[&race] { return race.runRunning; }, [&race] { return race.runInterval; },
+         [this] { longRaceRunTick(s_.state, s_.random); }, [this] { follow(); }},
+        this);
+    lights_ = new ui::RaceTimer(
+        "Timer2",
+        {[&race] { return race.lightsRunning; }, [&race] { return race.lightInterval; },
+         [this] { longRaceLightTick(s_.state); }, [this] { follow(); }},
+        this);
+    frames_ = new ui::FramePacer(this, [this] {
         showFigures();
         update();
     });
@@ -173,19 +165,7 @@ void LongRaceScreen::runTick() {
 }
 
 bool LongRaceScreen::eventFilter(QObject* watched, QEvent* event) {
-    // While the result shows, the keys are its own wherever the focus is: a fresh Return, Enter
-    // or Space closes it, and nothing else (a held arrow's repeats) moves the focus off its
-    // button.
-    if (tulos_->isVisible() && event->type() == QEvent::KeyPress &&
-        (watched == tie_ || watched == tulos_->closeButton())) {
-        const auto* press = static_cast<QKeyEvent*>(event);
-        const int key = press->key();
-        if (!press->isAutoRepeat() &&
-            (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
-            closeResult();
-        }
-        return true;
-    }
+    // The result panel takes the keys while it shows (it watches the road itself).
     if (watched == tie_ && event->type() == QEvent::KeyPress) {
         const auto* press = static_cast<QKeyEvent*>(event);
         std::optional<LongRaceKey> key;
@@ -220,25 +200,23 @@ bool LongRaceScreen::eventFilter(QObject* watched, QEvent* event) {
 
 void LongRaceScreen::follow() {
     const LongRace& race = s_.state.longRace;
-    followTimer(timer2_, race.lightsRunning, race.lightInterval);
-    followTimer(timer1_, race.runRunning, race.runInterval);
+    // A race whose lamps have not yet ticked starts them after the ready moment.
+    if (race.lightsRunning && race.lightTicks == 0 && !lights_->timer()->isActive() &&
+        s_.state.guidance.readyMoment) {
+        lights_->holdNextStart(kReadyMomentMs);
+    }
+    lights_->follow();
+    run_->follow();
+    valmiina_->setVisible(lights_->holding() && race.lightTicks == 0);
     keskeyta_->setVisible(race.abortShown && !race.resultShown);
     if (race.resultShown && !tulos_->isVisible()) {
-        frame_.stop();
-        showFigures();
-        update();
+        frames_->now();
         tulos_->showResult();
         tulos_->show();
         tulos_->raise();
         tulos_->closeButton()->setFocus();
-    } else if (!frame_.isActive()) {
-        const qint64 since = sincePaint_.isValid() ? sincePaint_.elapsed() : kFrameMs;
-        if (since >= kFrameMs) {
-            showFigures();
-            update();
-        } else {
-            frame_.start(static_cast<int>(kFrameMs - since));
-        }
+    } else {
+        frames_->request();
     }
     if (!race.pressArticle.empty()) {
         const std::string article = race.pressArticle;
@@ -265,9 +243,8 @@ void LongRaceScreen::showFigures() {
 }
 
 void LongRaceScreen::closeResult() {
-    timer1_.stop();
-    timer2_.stop();
-    frame_.stop();
+    run_->timer()->stop();
+    lights_->timer()->stop();
     tulos_->hide();
     std::optional<ScreenId> shown;
     const ScreenId next =
@@ -280,8 +257,13 @@ void LongRaceScreen::closeResult() {
     }
 }
 
+// A race screen out of sight holds no picture at the window's size, as a hidden panel holds none.
+void LongRaceScreen::hideEvent(QHideEvent* event) {
+    ui::Screen::hideEvent(event);
+    scene_->releasePictures();
+}
+
 void LongRaceScreen::paintEvent(QPaintEvent*) {
-    sincePaint_.restart();
     QPainter painter(this);
     scene_->paint(painter, s_.state, size(), devicePixelRatioF());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -8,6 +7,7 @@
 
 #include <memory>
 
+#include "ui/race_timer.h"
 #include "ui/screen.h"
 #include "ui/services.h"
 
@@ -35,12 +35,13 @@ public:
     void runTick();
 
     QWidget* road() const { return tie_; }
-    QTimer* lightTimer() { return &timer2_; }
-    QTimer* runTimer() { return &timer1_; }
+    QTimer* lightTimer() { return lights_->timer(); }
+    QTimer* runTimer() { return run_->timer(); }
     LongRaceResultScreen* result() const { return tulos_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -65,11 +66,11 @@ private:
     QLabel* maksu_;
     QPushButton* keskeyta_;
     LongRaceResultScreen* tulos_;
-    QTimer timer1_;
-    QTimer timer2_;
+    QLabel* valmiina_;
+    ui::RaceTimer* run_;
+    ui::RaceTimer* lights_;
     // The run may tick every millisecond; the screen is painted at most once a frame.
-    QTimer frame_;
-    QElapsedTimer sincePaint_;
+    ui::FramePacer* frames_;
 };
 
 }  // namespace vimmari

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/rounding.h"
 #include "base/sound_effects.h"
 #include "state/game_state.h"
 #include "tuning/magazine.h"
@@ -16,6 +17,15 @@ constexpr int kLowestPressure = kPressureSteps - 1;  // 1.0 bar
 constexpr int kLoopingSlots[] = {10, 5, 6, 9};
 
 }  // namespace
+
+void nameAbortProblems(const GameState& state, std::vector<std::string>& problems) {
+    if (state.car.tyreLife < 1) {
+        problems.emplace_back(kWornTyresProblem);
+    }
+    if (!decimalLess(state.fuelLevel, kEmptyTank)) {
+        problems.emplace_back(kEmptyTankProblem);
+    }
+}
 
 void clearRaceResult(GameState& state, Sound& sound) {
     if (state.sound.effects) {

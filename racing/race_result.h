@@ -4,7 +4,9 @@
 // stop and its panel clears, the tyres lose a little pressure, and the garage has its small
 // events. The whole close, with the competitions' steps between them, is closeRaceResult.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/dialogs.h"
 #include "base/random.h"
@@ -25,6 +27,12 @@ void driftTyrePressures(Adjustments& adjustments, Random& random);
 
 // One draw 1..15: on 1 a fitted stereo is stolen, on 2 the player's magazine ads are sold.
 void garageEvents(GameState& state, Random& random, Dialogs& dialogs);
+
+// An aborted race has no finish to name what was sapping the car's power: the empty tank and worn
+// tyres go on the problem list when the race is aborted, as the finish would list them.
+inline constexpr std::string_view kEmptyTankProblem = "Bensa loppui";
+inline constexpr std::string_view kWornTyresProblem = "Kumet loppuun ajetut";
+void nameAbortProblems(const GameState& state, std::vector<std::string>& problems);
 
 inline constexpr std::string_view kStereoStolenMessage =
     "Auto hi-fi laitteistosi oli varastettu yön aikana, eikä sinulla ollut varkaus vakuutusta!!";

@@ -161,11 +161,11 @@ void lightTick(GameState& state, Random& random, Sound& sound, Dialogs& dialogs)
         state.sabotagePending = false;
     }
 
-    if (s.lightTicks == 80 && s.lamps[2] == Lamp::punanen && falseStartNumber == 1) {
+    if (s.lightTicks == kStripGreenTick && s.lamps[2] == Lamp::punanen && falseStartNumber == 1) {
         opponentFalseStart(state, sound, dialogs);
         return;
     }
-    if (s.lightTicks == 80) {
+    if (s.lightTicks == kStripGreenTick) {
         s.lamps = {Lamp::vihree, Lamp::vihree, Lamp::vihree};
         play(state, sound, kGreenLamps);
     }

@@ -18,6 +18,9 @@ namespace vimmari {
 
 struct GameState;
 
+// The light tick at which the lamps turn green.
+inline constexpr int kStripGreenTick = 80;
+
 // The keys of the strip.
 enum class StripKey { Space, Up, Ctrl };
 

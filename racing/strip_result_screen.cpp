@@ -16,10 +16,22 @@ QString resultFigure(double value) {
 }
 
 StripResultScreen::StripResultScreen(ui::Services services, QWidget* parent)
-    : ui::ResultPanel(services.pictures, "Varttimailin aika:           sek", parent),
-      s_(services) {}
+    : ui::ResultPanel(services.pictures, "Varttimailin aika:           sek", parent), s_(services) {
+    // In the free corner left of "Sulje": no control of the panel moves. It never takes the focus,
+    // so Return still closes the result.
+    aikakortti_ = place(new QPushButton("Aikakortti"), QRect(300, 4960, 1900, 480), 11);
+    aikakortti_->setObjectName("Aikakortti");
+    aikakortti_->setToolTip("Näytä tämän ajon aikakortti: väliajat ja nopeudet");
+    aikakortti_->setCheckable(true);
+    aikakortti_->setFocusPolicy(Qt::NoFocus);
+    aikakortti_->setCursor(Qt::PointingHandCursor);
+    aikakortti_->setStyleSheet(
+        "QPushButton:checked { background: #fff6c0; border: 2px solid #201800; }");
+    connect(aikakortti_, &QPushButton::toggled, this, &StripResultScreen::slipToggled);
+}
 
 void StripResultScreen::showResult() {
+    aikakortti_->setChecked(false);
     const StripRace& s = s_.state.strip;
     const QString unknown = QStringLiteral("?");
     showOutcome(

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/rounding.h"
+#include "racing/race_result.h"
 #include "racing/strip_outcome.h"
 #include "racing/time_slip.h"
 #include "state/game_state.h"
@@ -304,6 +305,7 @@ void abortRace(GameState& state) {
     s.slip.end = RaceEnd::aborted;
     s.prize = 0;
     s.abortShown = false;
+    nameAbortProblems(state, s.problems);
     s.resultShown = true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "racing/race_entry.h"
 #include "racing/strip_race.h"
+#include "ui/body_pictures.h"
 #include "ui/display_text.h"
 #include "ui/panel.h"
 
@@ -221,8 +222,7 @@ void StripScene::paintRoad(QPainter& p, const GameState& state) {
     // The bodies are always on the strip; their boxes only move.
     const Box player{s.player.left, s.player.top, kBodyWidth, kBodyHeight, true};
     const Box opponent{s.opponent.left, s.opponent.top, kBodyWidth, kBodyHeight, true};
-    const CarModel* own = state.car.ownedCar;
-    drawSprite(p, own != nullptr ? ui::carPictureFile(*own) : std::string(), onRoad(player),
+    drawSprite(p, ui::carPictureKey(pictures_, state.car.ownedCar, state.car.body), onRoad(player),
                QColor(30, 90, 200));
     drawSprite(p, s.opponentBody != nullptr ? ui::carPictureFile(*s.opponentBody) : std::string(),
                onRoad(opponent), QColor(200, 40, 30));

@@ -36,6 +36,16 @@ public:
     // Paints the scene on a widget of `size` logical pixels (device pixel ratio `dpr`).
     void paint(QPainter& painter, const GameState& state, QSize size, qreal dpr);
 
+    // Lets go of every picture made at the window's size; the next paint makes them again. A
+    // hidden race screen holds none.
+    void releasePictures() {
+        base_ = QPixmap();
+        baseKey_.clear();
+        sprites_.clear();
+        plate_ = QPixmap();
+        plateKey_.clear();
+    }
+
 private:
     // Twips of the surface to logical pixels; edges are rounded so neighbours stay flush.
     QRect px(QRectF twips) const;

@@ -2,16 +2,19 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 #include <optional>
 
 #include "competitions/race_close.h"
+#include "history/run_history.h"
 #include "racing/race_entry.h"
+#include "racing/race_guidance.h"
 #include "racing/strip_race.h"
 #include "racing/strip_result_screen.h"
 #include "racing/strip_scene_screen.h"
+#include "racing/time_slip_screen.h"
+#include "ui/race_signs.h"
 
 namespace vimmari {
 
@@ -20,10 +23,16 @@ namespace {
 constexpr QRect kAbortTwips(9000, 7800, 2200, 600);
 constexpr QRect kDiceTwips(10200, 600, 900, 1350);
 constexpr QRect kResultTwips(QPoint(3000, 1500), StripResultScreen::kTwips);
+// The time slip, beside the result panel on its left.
+constexpr QRect kSlipTwips(150, 900, 2750, 7700);
 
-// The most ticks one timeout catches up; a longer stall (a window dragged) is let go rather than
-// run at once.
-constexpr int kMostTicksATimeout = 20;
+inline constexpr std::string_view kHistoryWriteFailedMessage =
+    "Ajoa ei saatu tallennettua ajohistoriaan.";
+
+// The ready sign stands in the middle while nothing moves; the hint sits below the light board,
+// clear of the lamps and of the strip the cars drive on.
+constexpr QRect kReadyTwips(3600, 3700, 4800, 1300);
+constexpr QRect kHintTwips(300, 7500, 4300, 1100);
 
 }  // namespace
 
@@ -71,22 +80,36 @@ StripScreen::StripScreen(const ui::Services& services, QWidget* parent)
     tulos_ = place(new StripResultScreen(s_), kResultTwips);
     tulos_->hide();
     connect(tulos_, &StripResultScreen::closeClicked, this, &StripScreen::closeResult);
-    tulos_->closeButton()->installEventFilter(this);
+    tulos_->watchKeys(katu_);
 
-    timer2_.setObjectName("Timer2");
-    timer1_.setObjectName("Timer1");
-    for (QTimer* t : {&timer2_, &timer1_}) {
-        t->setParent(this);
-        t->setTimerType(Qt::PreciseTimer);
-    }
-    connect(&timer2_, &QTimer::timeout, this, [this] { deliver(pace2_, true); });
-    connect(&timer1_, &QTimer::timeout, this, [this] { deliver(pace1_, false); });
-    frameTimer_.setParent(this);
-    frameTimer_.setSingleShot(true);
-    connect(&frameTimer_, &QTimer::timeout, this, [this] {
-        frameClock_.start();
-        update();
+    lappu_ = place(new TimeSlipCard, kSlipTwips);
+    lappu_->setObjectName("Aikakorttilappu");
+    lappu_->hide();
+    connect(tulos_, &StripResultScreen::slipToggled, this, [this](bool shown) {
+        lappu_->setVisible(shown);
+        lappu_->raise();
     });
+
+    valmiina_ = place(ui::readySign(ui::qs(kReadySign)), kReadyTwips, 40);
+    valmiina_->setObjectName("valmiina");
+    vihje_ = place(ui::hintPlate(ui::qs(kFirstRaceHint)), kHintTwips, 9);
+    vihje_->setObjectName("vihje");
+
+    const StripRace& strip = s_.state.strip;
+    const auto interval = [this] {
+        return animationInterval(s_.state.adjustments.animationSetting);
+    };
+    runTimer_ =
+        new ui::RaceTimer("Timer1",
+                          {[&strip] { return strip.runRunning; }, interval,
+                           [this] { vimmari::runTick(s_.state, s_.random, s_.sound, s_.dialogs); },
+                           [this] { follow(); }},
+                          this);
+    lights_ = new ui::RaceTimer("Timer2",
+                                {[&strip] { return strip.lightsRunning; }, interval,
+                                 [this] { stepLights(); }, [this] { follow(); }},
+                                this);
+    frames_ = new ui::FramePacer(this, [this] { update(); });
 }
 
 StripScreen::~StripScreen() = default;
@@ -99,6 +122,11 @@ bool StripScreen::open() {
             return false;
         }
     }
+    // A race that has not begun its lights (the entry's, or a knockout heat's) starts its record.
+    if (s_.state.strip.lightTicks == 0 && !s_.state.strip.runRunning) {
+        run_ = runStart(s_.state);
+        runToStore_ = false;
+    }
     appear();
     follow();
     return true;
@@ -109,18 +137,6 @@ void StripScreen::appear() {
     show();
     raise();
     katu_->setFocus();
-}
-
-void StripScreen::Pace::restart() {
-    clock.start();
-    ticks = 0;
-}
-
-int StripScreen::Pace::due(int interval) {
-    const qint64 owed = clock.elapsed() / std::max(1, interval) - ticks;
-    const int n = static_cast<int>(std::clamp<qint64>(owed, 1, kMostTicksATimeout));
-    ticks = owed > kMostTicksATimeout ? ticks + owed : ticks + n;
-    return n;
 }
 
 void StripScreen::lightTick() {
@@ -138,33 +154,8 @@ void StripScreen::runTick() {
     follow();
 }
 
-void StripScreen::deliver(Pace& pace, bool lights) {
-    const int ticks = pace.due(animationInterval(s_.state.adjustments.animationSetting));
-    const StripRace& strip = s_.state.strip;
-    for (int i = 0; i < ticks && (lights ? strip.lightsRunning : strip.runRunning); ++i) {
-        if (lights) {
-            stepLights();
-        } else {
-            vimmari::runTick(s_.state, s_.random, s_.sound, s_.dialogs);
-        }
-    }
-    follow();
-}
-
 bool StripScreen::eventFilter(QObject* watched, QEvent* event) {
-    // While the result shows, the keys are its own wherever the focus is: a fresh Return, Enter
-    // or Space closes it, and nothing else (a held throttle's repeats, an arrow) moves the focus
-    // off its button.
-    if (tulos_->isVisible() && event->type() == QEvent::KeyPress &&
-        (watched == katu_ || watched == tulos_->closeButton())) {
-        const auto* press = static_cast<QKeyEvent*>(event);
-        const int key = press->key();
-        if (!press->isAutoRepeat() &&
-            (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
-            closeResult();
-        }
-        return true;
-    }
+    // The result panel takes the keys while it shows (it watches the road itself).
     if (watched == katu_ && event->type() == QEvent::KeyRelease) {
         const auto* release = static_cast<QKeyEvent*>(event);
         if (release->key() == Qt::Key_Up && !release->isAutoRepeat()) {
@@ -177,42 +168,57 @@ bool StripScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == katu_ && event->type() == QEvent::KeyPress) {
         const auto* press = static_cast<QKeyEvent*>(event);
         const int key = press->key();
-        if (key == Qt::Key_Up) {
+        if (key == Qt::Key_Up && press->isAutoRepeat()) {
             // The key's own repeats are left out: the ticks press a held throttle.
-            if (press->isAutoRepeat()) {
-                return true;
-            }
+            return true;
         }
-        std::optional<StripKey> stripKey;
-        if (key == Qt::Key_Space) {
-            stripKey = StripKey::Space;
-        } else if (key == Qt::Key_Up) {
-            stripKey = StripKey::Up;
-        } else if (key == Qt::Key_Control) {
-            stripKey = StripKey::Ctrl;
-        }
-        if (stripKey) {
-            pressStripKey(s_.state, keyboard_, *stripKey, s_.sound);
-            follow();
+        if (key == Qt::Key_Space || key == Qt::Key_Up || key == Qt::Key_Control) {
+            raceKey(key);
             return true;
         }
     }
     return ui::Panel::eventFilter(watched, event);
 }
 
+void StripScreen::raceKey(int key) {
+    StripRace& strip = s_.state.strip;
+    if (key == Qt::Key_Up) {
+        pressStripKey(s_.state, keyboard_, StripKey::Up, s_.sound);
+    } else if (key == Qt::Key_Control) {
+        pressStripKey(s_.state, keyboard_, StripKey::Ctrl, s_.sound);
+    } else {
+        const bool waiting = strip.lightsRunning;
+        pressStripKey(s_.state, keyboard_, StripKey::Space, s_.sound);
+        if (waiting && strip.runRunning) {
+            countLaunch(s_.state, s_.folder);
+        }
+    }
+    follow();
+}
+
 void StripScreen::follow() {
     const StripRace& strip = s_.state.strip;
-    followTimer(timer2_, pace2_, strip.lightsRunning);
-    followTimer(timer1_, pace1_, strip.runRunning);
+    // A race whose lamps have not yet ticked starts them after the ready moment.
+    if (strip.lightsRunning && strip.lightTicks == 0 && !lights_->timer()->isActive() &&
+        s_.state.guidance.readyMoment) {
+        lights_->holdNextStart(kReadyMomentMs);
+    }
+    lights_->follow();
+    runTimer_->follow();
+    valmiina_->setVisible(lights_->holding() && strip.lightTicks == 0);
+    vihje_->setVisible(firstRaceHintShown(s_.state) && !strip.resultShown);
     keskeyta_->setVisible(strip.abortShown && !strip.resultShown);
     nopat_->setVisible(s_.state.accessories.fuzzyDice);
     if (strip.resultShown && !tulos_->isVisible()) {
+        completeRun(run_, s_.state);
+        runToStore_ = true;
+        lappu_->showRun(run_);
         tulos_->showResult();
         tulos_->show();
         tulos_->raise();
         tulos_->closeButton()->setFocus();
     }
-    requestFrame();
+    frames_->request();
     if (!s_.state.strip.pressArticle.empty()) {
         const std::string article = std::move(s_.state.strip.pressArticle);
         s_.state.strip.pressArticle.clear();
@@ -220,43 +226,12 @@ void StripScreen::follow() {
     }
 }
 
-// A strip timer runs while the rules say so, at the animation interval; a running timer keeps its
-// phase and its count.
-void StripScreen::followTimer(QTimer& timer, Pace& pace, bool running) {
-    if (!running) {
-        timer.stop();
-        return;
-    }
-    const int interval = animationInterval(s_.state.adjustments.animationSetting);
-    if (timer.interval() != interval) {
-        timer.setInterval(interval);
-        pace.restart();
-    }
-    if (!timer.isActive()) {
-        timer.start();
-        pace.restart();
-    }
-}
-
-void StripScreen::requestFrame() {
-    const QScreen* display = screen();
-    const qreal rate =
-        display != nullptr && display->refreshRate() > 0 ? display->refreshRate() : 60;
-    const int frame = std::max(1, static_cast<int>(1000 / rate));
-    if (!frameClock_.isValid() || frameClock_.elapsed() >= frame) {
-        frameTimer_.stop();
-        frameClock_.start();
-        update();
-    } else if (!frameTimer_.isActive()) {
-        frameTimer_.start(frame - static_cast<int>(frameClock_.elapsed()));
-    }
-}
-
 void StripScreen::closeResult() {
     releaseThrottle(keyboard_);
-    timer1_.stop();
-    timer2_.stop();
+    runTimer_->timer()->stop();
+    lights_->timer()->stop();
     tulos_->hide();
+    lappu_->hide();
     std::optional<ScreenId> shown;
     const ScreenId next = closeRaceResult(s_.state, s_.random, s_.sound, s_.dialogs, s_.folder,
                                           [this, &shown](ScreenId id) {
@@ -272,6 +247,31 @@ void StripScreen::closeResult() {
         s_.state.strip.pressArticle.clear();
         s_.navigator.news(article);
     }
+    if (runToStore_) {
+        runToStore_ = false;
+        QTimer::singleShot(0, this, [this, run = run_] { storeRun(run); });
+    }
+}
+
+void StripScreen::storeRun(const RunRecord& run) {
+    if (!history_) {
+        history_ = std::make_unique<history::RunHistory>(
+            s_.folder.game(std::string(history::kHistoryFile)));
+    }
+    const bool stored = history_->append(run);
+    if (!history_->keptAside().empty() && !damageTold_) {
+        damageTold_ = true;
+        s_.dialogs.message(history::keptAsideMessage(history_->keptAside()));
+    }
+    if (!stored) {
+        s_.dialogs.message(kHistoryWriteFailedMessage);
+    }
+}
+
+// A race screen out of sight holds no picture at the window's size, as a hidden panel holds none.
+void StripScreen::hideEvent(QHideEvent* event) {
+    ui::Screen::hideEvent(event);
+    scene_->releasePictures();
 }
 
 void StripScreen::paintEvent(QPaintEvent*) {

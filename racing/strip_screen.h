@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
@@ -10,20 +10,28 @@
 
 // The code generator needs none of the rules, whose Finnish names it cannot read.
 #ifndef Q_MOC_RUN
+#include "competitions/run_record.h"
 #include "racing/strip_race.h"
 #endif
 #include "ui/picture_widgets.h"
+#include "ui/race_timer.h"
 #include "ui/screen.h"
 #include "ui/services.h"
+
+namespace history {
+class RunHistory;
+}
 
 namespace vimmari {
 
 class StripResultScreen;
 class StripScene;
+class TimeSlipCard;
 
 // The quarter-mile strip: the race seen from above with its light and gauge board, driven by the
 // light-sequence timer and the run timer, the player's keys on the road, the abort button, the
-// fuzzy dice and the result panel.
+// fuzzy dice and the result panel with the run's time slip. Every run goes into the run history
+// once its result is closed.
 class StripScreen : public ui::Screen {
     Q_OBJECT
 
@@ -41,35 +49,27 @@ public:
     void runTick();
 
     QWidget* road() const { return katu_; }
-    QTimer* lightTimer() { return &timer2_; }
-    QTimer* runTimer() { return &timer1_; }
+    QTimer* lightTimer() { return lights_->timer(); }
+    QTimer* runTimer() { return runTimer_->timer(); }
     StripResultScreen* result() const { return tulos_; }
+    TimeSlipCard* slip() const { return lappu_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The ticks a running timer owes at its interval: counted from its start, so that ticks a
-    // slow frame held back are delivered with the next timeout.
-    struct Pace {
-        QElapsedTimer clock;
-        qint64 ticks = 0;
-        void restart();
-        int due(int interval);
-    };
-
     void stepLights();
-    // A timeout of a timer: its owed ticks while the race still runs them, then one follow.
-    void deliver(Pace& pace, bool lights);
+    // A key on the road while the race is on.
+    void raceKey(int key);
     // After every call of the rules: the timers, the controls and the picture follow the race.
     void follow();
-    void followTimer(QTimer& timer, Pace& pace, bool running);
-    // The picture is painted at the display's rate at most, however short the tick interval.
-    void requestFrame();
     // The strip comes to the front with the road focused and the lights waiting.
     void appear();
     void closeResult();
+    // The closed run is written into the history, after the close and off the race's ticks.
+    void storeRun(const RunRecord& run);
 
     ui::Services s_;
     std::unique_ptr<StripScene> scene_;
@@ -77,12 +77,17 @@ private:
     QPushButton* keskeyta_;
     ui::PictureBox* nopat_;
     StripResultScreen* tulos_;
-    QTimer timer1_;
-    QTimer timer2_;
-    Pace pace1_;
-    Pace pace2_;
-    QTimer frameTimer_;
-    QElapsedTimer frameClock_;
+    TimeSlipCard* lappu_;
+    RunRecord run_;            // the race on the strip: its start, then its slip and result
+    bool runToStore_ = false;  // its result has shown; the close will store it
+    std::unique_ptr<history::RunHistory> history_;
+    bool damageTold_ = false;
+    // The ready moment's sign and the first races' key hint.
+    QLabel* valmiina_;
+    QLabel* vihje_;
+    ui::RaceTimer* runTimer_;
+    ui::RaceTimer* lights_;
+    ui::FramePacer* frames_;
     StripKeyboard keyboard_;
 };
 

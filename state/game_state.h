@@ -12,8 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/guidance_settings.h"
 #include "base/sound.h"
+#include "state/car_body.h"
 #include "state/car_model.h"
+#include "state/career_number.h"
 #include "state/economy_state.h"
 #include "state/knockout_state.h"
 #include "state/long_race_state.h"
@@ -78,6 +81,9 @@ struct Series {
 
 struct OwnedCar {
     const CarModel* ownedCar = nullptr;  // none
+    // The player's paint over the car's own picture; none = the car's own picture. The car is
+    // the model and its paint together: a car painted again is a car of its own.
+    Body body;
     PartSlots parts;
     std::string chassis;  // suspension kit; survives a new game until a car is bought
     int carWeight = 0;    // kg
@@ -233,6 +239,7 @@ struct PartsOffered {
 // takes it only when the shop is closed, and only when the car changed.
 struct ShopCopy {
     const CarModel* car = nullptr;  // none
+    Body body;                      // its paint, as OwnedCar::body
     int weight = 0;
     Machining machining;        // the new car's machining state, for the hub's machining panel
     PartsOffered partsOffered;  // the new car's fit lists, for the parts shop
@@ -261,8 +268,8 @@ struct GameState {
     int completedLevels = 0;                                   // not saved
     std::vector<std::string> successLog{"Alku,Divisioona 5"};  // not saved
 
-    std::int32_t money = 4000;
-    std::int32_t loanDebt = 0;
+    CareerNumber money = 4000;
+    CareerNumber loanDebt = 0;
     std::string sponsorContribution = "0";
     int sponsorSticker = 0;  // 0 = none, 1..26
     double fuelLevel = 0;    // the fuel gauge's height: 0 full, kEmptyTank or more empty
@@ -273,9 +280,9 @@ struct GameState {
     DivisionLeague league;
     Series series;
 
-    std::int32_t racesWon = 0;
-    std::int32_t racesLost = 0;
-    std::int32_t careerScore = 0;
+    CareerNumber racesWon = 0;
+    CareerNumber racesLost = 0;
+    CareerNumber careerScore = 0;
 
     OwnedCar car;
     Machining machining;
@@ -329,10 +336,17 @@ struct GameState {
     // until the shop's rules first run: the shop's own designed choice stands until then.
     std::optional<std::bitset<kCatalogueSize>> shopShown;
     SoundSettings sound;  // the settings file's two switches
+    // The ready moment and the launches the strip's key hint counts (the guidance file), and
+    // whether the player has been told that the file could not be written.
+    GuidanceSettings guidance;
+    bool guidanceNotSavedTold = false;
     // The sponsor logos that a division or a code has brought on offer.
     SponsorOffers sponsorOffers;
     // The parts shop's "Autom. asennus ja irrotus": off when the program starts, never saved.
     bool automaticInstall = false;
+    // The car editor and the edited car it put in the car shop.
+    CarEditor carEditor;
+    EditedOffer editedOffer;
     // The hall of fame as its window shows it.
     TopTen topTen;
     // The hub's refresh interval in ms: 500, and 100 once a completed career is continued.

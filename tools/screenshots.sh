@@ -2,7 +2,8 @@
 # Takes the README's screenshots of the game in a real X window: the new-game screen, the car shop
 # of a new career, the hub with the bought car in the status panel, the league table, the parts
 # shop, the sponsors with the fuel tank, the saved games, an issue of the magazine, the strip
-# with its red lamps and the result panel, the long race under way and its result. Runs the built
+# with its red lamps, the result panel and the run's time slip, the long race under way and its
+# result, and the run history with its chart. Runs the built
 # game under xvfb-run; needs xvfb, xauth, imagemagick and xdotool (installed here when missing).
 #   tools/screenshots.sh [OUTPUT_FOLDER]     (default: docs/)
 # VIMMARI_BUILD names another build folder than build/.
@@ -47,7 +48,7 @@ import -window root "$out/alku.png"
 # wait out the loading sequence; the car shop with the mouse over a car.
 xdotool mousemove $(px 5200 3310) click 1
 sleep 0.3
-xdotool mousemove $(px 4600 7900) click 1
+xdotool mousemove $(px 2675 7900) click 1
 sleep 2
 xdotool mousemove $(px 1325 1294) click 1
 sleep 1
@@ -108,6 +109,11 @@ sleep 0.45
 import -window root "$out/tie.png"
 sleep 3
 import -window root "$out/tulos.png"
+# The run's time slip beside the result ("Aikakortti" in the panel's lower left corner).
+xdotool mousemove $(px 4250 6700) click 1
+xdotool mousemove $(px 11900 8900)
+sleep 0.5
+import -window root "$out/aikakortti.png"
 xdotool key Return
 sleep 0.5
 
@@ -129,9 +135,17 @@ import -window root "$out/pitka-tulos.png"
 xdotool key Return
 sleep 0.5
 
+# The run history from the status panel ("Ajohistoria" above the garage's buttons): the quarter
+# mile's run with its slip, the chart below the table.
+xdotool mousemove $(px 1325 4190) click 1
+sleep 1
+xdotool mousemove $(px 7600 6470) click 1
+sleep 1.5
+import -window root "$out/ajohistoria.png"
+
 kill "$game"
 wait "$game" 2>/dev/null || true
 echo "screenshots: $out/alku.png $out/kauppa.png $out/hub.png $out/taulukko.png" \
     "$out/tekniikka.png $out/spon.png $out/tilanteet.png $out/lehti.png $out/tie.png" \
-    "$out/tulos.png" \
-    "$out/pitka.png $out/pitka-tulos.png"
+    "$out/tulos.png $out/aikakortti.png" \
+    "$out/pitka.png $out/pitka-tulos.png $out/ajohistoria.png"

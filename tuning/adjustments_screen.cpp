@@ -1,10 +1,12 @@
 #include "tuning/adjustments_screen.h"
 
 #include <QFrame>
+#include <QLocale>
 #include <QPainter>
 #include <QSignalBlocker>
 
 #include "base/sound_effects.h"
+#include "racing/race_guidance.h"
 #include "ui/check_box.h"
 #include "ui/display_text.h"
 
@@ -29,6 +31,7 @@ constexpr const char* kStyle =
     "QLabel[role=\"value\"] { color: #80ff80; font-weight: bold; background: rgba(0, 0, 0, 170);"
     " border-radius: 3px; padding-left: 0.3em; padding-right: 0.3em; }"
     "QLabel[role=\"help\"] { color: #9fd0ff; text-decoration: underline; }"
+    "QLabel[role=\"note\"] { color: #d8e0ea; }"
     "QFrame[role=\"card\"] { background: rgba(12, 16, 24, 190);"
     " border: 1px solid rgba(255, 255, 255, 60); border-radius: 6px; }"
     "QSlider::groove:horizontal { height: 0.45em; background: #1a1d22;"
@@ -136,7 +139,8 @@ AdjustmentsScreen::AdjustmentsScreen(const ui::Services& services, QWidget* pare
                              QRect(kLeftB - 100, 850, kWidthB + 200, 5000),
                              QRect(kLeftB - 100, 6000, kWidthB + 200, 1700),
                              QRect(kLeftC - 100, 850, kWidthC + 200, 2750),
-                             QRect(kLeftC - 100, 3700, kWidthC + 200, 2150)}) {
+                             QRect(kLeftC - 100, 3700, kWidthC + 200, 2150),
+                             QRect(kLeftC - 100, 6000, kWidthC + 200, 950)}) {
         auto* frame = place(new QFrame, card);
         frame->setProperty("role", "card");
         frame->lower();
@@ -168,14 +172,18 @@ AdjustmentsScreen::AdjustmentsScreen(const ui::Services& services, QWidget* pare
         s->setInvertedControls(true);
     }
 
-    // ---- The race screen's speed
-    caption("Koneen nopeus", QRect(kLeftA, 6100, kWidthA, kRow));
-    teksti_ = value("teksti", QRect(kLeftA, 6550, kWidthA, kRow));
+    // ---- The race screen's speed, and what it means in time on a computer of today
+    caption("Koneen nopeus", QRect(kLeftA, 6050, kWidthA, kRow));
+    teksti_ = value("teksti", QRect(kLeftA, 6430, kWidthA, kRow));
     teksti_->setToolTip("Tietokoneesi nopeus");
     help(teksti_, HelpLabel::teksti);
-    nopeus_ = slider("Nopeus", 0, 4, QRect(kLeftA, 7050, kWidthA, kRow),
+    nopeus_ = slider("Nopeus", 0, 4, QRect(kLeftA, 6830, kWidthA, kRow),
                      [this](int v) { changeAnimation(s_.state, v); });
-    speed_ = place(new QLineEdit, QRect(kLeftA, 7050, 600, kRow));
+    tahti_ = place(new QLabel, QRect(kLeftA, 7200, kWidthA, 460), 8);
+    tahti_->setObjectName("tahti");
+    tahti_->setProperty("role", "note");
+    tahti_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    speed_ = place(new QLineEdit, QRect(kLeftA, 6830, 600, kRow));
     speed_->setObjectName("speed");
     speed_->hide();
 
@@ -268,6 +276,23 @@ AdjustmentsScreen::AdjustmentsScreen(const ui::Services& services, QWidget* pare
             s_.navigator.changed();
         }
     });
+    // ---- The ready moment before the race screens' lamps
+    valmiina_ = place(boldBox(ui::qs(kReadyMomentBox)), QRect(kLeftC, 6100, kWidthC, kRow), 9);
+    valmiina_->setObjectName("valmiinahetki");
+    valmiina_->setCursor(Qt::PointingHandCursor);
+    valmiina_->setFocusPolicy(Qt::NoFocus);
+    // The note takes two lines where one does not hold it.
+    auto* valmiinaOhje =
+        place(new QLabel(ui::qs(kReadyMomentNote)), QRect(kLeftC, 6450, kWidthC, 480), 8);
+    valmiinaOhje->setObjectName("valmiinaohje");
+    valmiinaOhje->setProperty("role", "note");
+    valmiinaOhje->setWordWrap(true);
+    valmiinaOhje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(valmiina_, &QCheckBox::clicked, this, [this](bool on) {
+        setReadyMoment(s_.state, s_.folder, s_.dialogs, on);
+        showSettings();
+    });
+
     auto* sulje =
         place(new QPushButton("Sulje"), QRect(kLeftC + 600, 7050, kWidthC - 600, 600), 11);
     sulje->setObjectName("Command1");
@@ -386,6 +411,11 @@ void AdjustmentsScreen::showSettings() {
     text1_->setText(ui::qs(mixtureLabel(a.nitrousMixture)));
     teksti_->setText(ui::qs(speedCaption(a.animationSetting)));
     speed_->setText(QString::number(animationInterval(a.animationSetting)));
+    const char separator = QLocale::system().decimalPoint().at(0).toLatin1();
+    tahti_->setText(ui::qs(paceText(a.animationSetting)) + QLatin1Char('\n') +
+                    ui::qs(lampsText(a.animationSetting, separator)));
+    tahti_->setToolTip(ui::qs(lampsBothText(a.animationSetting, separator)));
+    valmiina_->setChecked(st.guidance.readyMoment);
     check1_->setChecked(a.digitalGauge);
     check2_->setChecked(a.analogueGauge);
     check3_->setChecked(a.constantRevs);

@@ -89,6 +89,9 @@ private:
     QSlider* nopeus_;
     ui::ClickLabel* teksti_;
     QLineEdit* speed_;
+    // Beside the speed: its tick and how long the lamps take to go green.
+    QLabel* tahti_;
+    QCheckBox* valmiina_;
     QCheckBox* check1_;
     QCheckBox* check2_;
     QCheckBox* check3_;

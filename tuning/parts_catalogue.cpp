@@ -1,5 +1,7 @@
 #include "tuning/parts_catalogue.h"
 
+#include "cars/part_orders.h"
+
 #include <algorithm>
 #include <array>
 
@@ -226,8 +228,6 @@ constexpr std::array<AccessoryModel, 8> kAccessories = {{
 
 constexpr std::array<std::string_view, 4> kHeaderSets = {"Amis Peltisarja", "Tehdas Peltisarja",
                                                          "Sports Peltisarja", "Ralli Peltisarja"};
-constexpr std::array<std::string_view, 5> kInjections = {
-    "vakio ruisku", "1-piste ruisku", "2-piste ruisku", "4-piste ruisku", "Kisa viritys ruisku"};
 
 template <std::size_t N>
 bool contains(const std::array<std::string_view, N>& codes, std::string_view code) {
@@ -314,7 +314,7 @@ bool isHeaderSet(std::string_view code) {
 }
 
 bool isInjection(std::string_view code) {
-    return contains(kInjections, code);
+    return isInjectionSystem(code);
 }
 
 const AccessoryModel* findAccessory(std::string_view code) {

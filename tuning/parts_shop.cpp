@@ -1,6 +1,7 @@
 #include "tuning/parts_shop.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/sound_effects.h"
 
@@ -82,6 +83,36 @@ void clearPickThenFirst(GameState& state, Random& random, Sound& sound) {
 void putBackOnOffer(MachiningFlag& flag) {
     flag.done = false;
     flag.available = true;
+}
+
+// Why an accessory of a kind the car already has is not fitted: the fitted one would be lost.
+// Nothing when there is room for it (or it only ever stays in the stock).
+std::optional<std::string_view> accessoryFitted(const Accessories& a, AccessoryFit fit) {
+    switch (fit) {
+        case AccessoryFit::staysInStock:
+            break;
+        case AccessoryFit::fuzzyDice:
+            if (a.fuzzyDice) {
+                return kDiceFittedMessage;
+            }
+            break;
+        case AccessoryFit::stereo:
+            if (!a.stereo.empty()) {
+                return kStereoFittedMessage;
+            }
+            break;
+        case AccessoryFit::rallyWheel:
+            if (a.rallyWheel) {
+                return kRallyWheelFittedMessage;
+            }
+            break;
+        case AccessoryFit::extraGauges:
+            if (a.extraGauges) {
+                return kGaugesFittedMessage;
+            }
+            break;
+    }
+    return std::nullopt;
 }
 
 // Fits an accessory from the stock row `index`.
@@ -346,11 +377,20 @@ bool installFromStock(GameState& state, Random& random, Sound& sound, Dialogs& d
         }
     }
 
+    const AccessoryModel* accessory =
+        category == PartCategory::none ? findAccessory(code) : nullptr;
+    if (accessory != nullptr) {
+        if (const auto fitted = accessoryFitted(state.accessories, accessory->fit)) {
+            dialogs.message(*fitted);
+            return false;
+        }
+    }
+
     pick.selectedCategory = 0;
     if (category != PartCategory::none) {
         takeFromStock(state, index);
         installPart(state, category, code, random);
-    } else if (const AccessoryModel* accessory = findAccessory(code)) {
+    } else if (accessory != nullptr) {
         fitAccessory(state, *accessory, index, dialogs);
     }
     clearPickThenFirst(state, random, sound);
@@ -431,6 +471,11 @@ bool listInMagazine(GameState& state, int askingPrice, Random& random, Sound& so
     playEffect(sound, state.sound, MenuEffect::ListChoice);
     if (!stockPicked(state)) {
         return true;
+    }
+    // The box holds four digits: a price below nothing or beyond them is no price at all.
+    if (askingPrice < 0 || askingPrice > kMaxAskingPrice) {
+        dialogs.message(kAskingPriceMessage);
+        return false;
     }
     PartsShopSelection& pick = state.partsShop;
     const std::string code = state.partsStore[static_cast<std::size_t>(pick.stockIndex)];

@@ -77,9 +77,12 @@ bool startListing(const GameState& state, Dialogs& dialogs);
 inline constexpr int kMaxMagazineAds = 6;
 inline constexpr std::string_view kDefaultAskingPrice = "50";
 inline constexpr int kAskingPriceLength = 4;
+inline constexpr int kMaxAskingPrice = 9999;
+inline constexpr std::string_view kAskingPriceMessage = "Pyydä osasta hintaa 0 - 9999 markkaa.";
 
 // "Valmis" in the asking-price box (effect 2). Gives true when the box closes: the part is listed
-// in the magazine (or there was nothing picked to list). A price too high keeps the box open.
+// in the magazine (or there was nothing picked to list). A price too high for the part, or one
+// the box cannot hold (below 0, above 9999), keeps the box open with a message.
 bool listInMagazine(GameState& state, int askingPrice, Random& random, Sound& sound,
                     Dialogs& dialogs);
 
@@ -87,6 +90,17 @@ bool listInMagazine(GameState& state, int askingPrice, Random& random, Sound& so
 // prints, one time in seven; empty otherwise.
 std::string closePartsShop(GameState& state, Random& random, Sound& sound);
 std::string rumourText(std::string_view playerName);
+
+// A second accessory of a kind the car already has is not fitted: the fitted one stays, and so
+// does the new one in the stock. The hi-fi set can be taken off first to change it.
+inline constexpr std::string_view kStereoFittedMessage =
+    "Autossa on jo hi-fi laitteet. Irroita ensin vanhat, jos haluat vaihtaa ne.";
+inline constexpr std::string_view kRallyWheelFittedMessage =
+    "Autossa on jo ralliratti ja kuppipenkit. Toisia ei mahdu.";
+inline constexpr std::string_view kGaugesFittedMessage =
+    "Autossa on jo sports mittaristo. Toista ei mahdu kojelautaan.";
+inline constexpr std::string_view kDiceFittedMessage =
+    "Autossa roikkuu jo nopat ja kuuset. Ei sinne enempää mahdu.";
 
 inline constexpr std::string_view kNothingPickedMessage = "Ei ole yhtään osaa valittuna";
 inline constexpr std::string_view kNoCarToFitMessage = "Eihän sinulla ole edes autoa!";

@@ -309,7 +309,7 @@ void PartsShopScreen::buildPriceBox() {
         kysymys_->place(new QLineEdit(ui::qs(kDefaultAskingPrice)), QRect(250, 850, 1500, 520), 12);
     hinnalla_->setObjectName("Hinnalla");
     hinnalla_->setMaxLength(kAskingPriceLength);
-    hinnalla_->setValidator(new QIntValidator(0, 9999, hinnalla_));
+    hinnalla_->setValidator(new QIntValidator(0, kMaxAskingPrice, hinnalla_));
     kysymys_->place(new QLabel("mk"), QRect(1850, 850, 700, 520), 12);
     auto* valmis =
         button(kysymys_, "Command30", "Valmis", QRect(size.width() - 250 - 1500, 1500, 1500, 520));

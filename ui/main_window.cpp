@@ -7,7 +7,7 @@
 
 namespace ui {
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent, Keys keys)
     : QWidget(parent), surface_(new Panel(kSurfaceTwips, this)) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -15,6 +15,9 @@ MainWindow::MainWindow(QWidget* parent)
     setAutoFillBackground(true);
     surface_->setObjectName("pinta");
     resize(800, 600);
+    if (keys == Keys::none) {
+        return;
+    }
     auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
     f11->setContext(Qt::ApplicationShortcut);
     connect(f11, &QShortcut::activated, this, &MainWindow::toggleFullScreen);

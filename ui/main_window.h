@@ -12,7 +12,10 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // Whether F11 toggles full screen: the intro takes every key as its own.
+    enum class Keys { fullScreenToggle, none };
+
+    explicit MainWindow(QWidget* parent = nullptr, Keys keys = Keys::fullScreenToggle);
 
     Panel* surface() const { return surface_; }
 

@@ -32,6 +32,8 @@ public:
     // The player confirmed quitting and the audio is shut down: the program ends without saving.
     virtual void quit() = 0;
 
+    // The intro is to be shown again: the intro program starts beside the game, which goes on.
+    virtual void startIntro() = 0;
     // The player confirmed quitting from the end of a completed career and the music is shut
     // down: the program ends without saving and without the credits.
     virtual void endWithoutCredits() = 0;

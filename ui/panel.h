@@ -47,6 +47,7 @@ public:
     // A picture drawn stretched over the whole panel, under the children.
     void setBackground(const QPixmap& picture);
     bool hasBackground() const { return !background_.isNull(); }
+    const QPixmap& background() const { return background_; }
     void setBackgroundColor(const QColor& color);
 
 protected:

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "ui/body_pictures.h"
+
 namespace ui {
 
 QString qs(std::string_view text) {
@@ -56,6 +58,30 @@ QPixmap Pictures::get(std::string_view relative) {
     // every paint.
     cache_.emplace(key, picture);
     return picture;
+}
+
+void Pictures::forget(std::string_view relative) {
+    const auto it = cache_.find(std::string(relative));
+    if (it != cache_.end() && !it->second.isNull()) {
+        cache_.erase(it);
+    }
+}
+
+std::string Pictures::addBody(const vimmari::BodyPicture& body) {
+    // The screens show a handful of bodies at most: the car, the shop's copy, the editor's and
+    // the shop's offer, the panel's preview.
+    constexpr std::size_t kKept = 8;
+    std::string key = "kori:" + std::to_string(body.serial);
+    if (cache_.count(key) != 0) {
+        return key;
+    }
+    if (bodies_.size() >= kKept) {
+        cache_.erase(bodies_.front());
+        bodies_.pop_front();
+    }
+    cache_.emplace(key, QPixmap::fromImage(bodyImage(body)));
+    bodies_.push_back(key);
+    return key;
 }
 
 bool Pictures::isLoaded(std::string_view relative) const {

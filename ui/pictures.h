@@ -4,12 +4,14 @@
 #include <QPixmap>
 #include <QString>
 
+#include <deque>
 #include <future>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "base/game_folder.h"
+#include "state/car_body.h"
 
 namespace ui {
 
@@ -29,11 +31,19 @@ public:
     // Starts reading a picture that will soon be wanted on a thread of its own, so that the file
     // is decoded while the caller builds the rest of its screen; `get` takes it from there.
     void prefetch(std::string_view relative);
+    // Lets go of a picture that is not wanted for a while; the next `get` reads it again. A
+    // picture that could not be read stays remembered, so that it is reported only once.
+    void forget(std::string_view relative);
+
+    // A body the player painted, kept while it is among the last few asked for; gives the name
+    // under which `get` gives its picture.
+    std::string addBody(const vimmari::BodyPicture& body);
 
 private:
     const vimmari::GameFolder& folder_;
     std::unordered_map<std::string, QPixmap> cache_;
     std::unordered_map<std::string, std::future<QImage>> reading_;
+    std::deque<std::string> bodies_;
 };
 
 QString qs(std::string_view text);

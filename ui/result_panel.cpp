@@ -1,7 +1,9 @@
 #include "ui/result_panel.h"
 
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -161,6 +163,58 @@ void ResultPanel::resizeEvent(QResizeEvent* event) {
 void ResultPanel::showEvent(QShowEvent* event) {
     Panel::showEvent(event);
     layOutBoxes();
+    waiting_ = held_;
+    shown_.start();
+}
+
+void ResultPanel::hideEvent(QHideEvent* event) {
+    Panel::hideEvent(event);
+    // Keys let go after the panel has gone are heard elsewhere: the next race starts afresh.
+    held_.clear();
+    waiting_.clear();
+}
+
+void ResultPanel::watchKeys(QWidget* road) {
+    road_ = road;
+    road->installEventFilter(this);
+    sulje_->installEventFilter(this);
+}
+
+bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != road_ && watched != sulje_) {
+        return Panel::eventFilter(watched, event);
+    }
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusOut) {
+        // Keys let go once the focus has left are never heard of here. The road loses it to the
+        // panel's button after the panel has taken note of the keys held as it appeared.
+        held_.clear();
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+            waiting_.clear();
+        }
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->isAutoRepeat()) {
+        if (type == QEvent::KeyPress) {
+            held_.insert(key->key());
+        } else {
+            held_.erase(key->key());
+            waiting_.erase(key->key());
+        }
+    }
+    if (!isVisible() || type != QEvent::KeyPress) {
+        return false;
+    }
+    const int k = key->key();
+    const bool closing = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+    if (closing && !key->isAutoRepeat() && waiting_.empty() && shown_.isValid() &&
+        shown_.elapsed() >= kDeafMs) {
+        emit closeClicked();
+    }
+    return true;
 }
 
 void ResultPanel::showOutcome(const QString& caption, vimmari::CaptionColour colour,

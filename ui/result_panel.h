@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,12 +43,21 @@ public:
                      const std::vector<std::string>& problems);
     QPushButton* closeButton() const { return sulje_; }
 
+    // The race's keys are pressed on the road: the panel watches it to know which keys are down
+    // when it appears. While it shows it takes every key there and on its button, and a fresh
+    // Return, Enter or Space closes it; but not before every key held when it appeared has been
+    // let go, nor in its first moments, so that a key meant for the race never closes it.
+    void watchKeys(QWidget* road);
+    static constexpr int kDeafMs = 400;
+
 signals:
     void closeClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // One figure: its label as the panel prints it, with the box laid over the label's blank run
@@ -71,6 +82,10 @@ private:
     QLabel* mk_;
     QListWidget* rikki_;
     QPushButton* sulje_;
+    QWidget* road_ = nullptr;
+    std::set<int> held_;     // keys down on the road or the button
+    std::set<int> waiting_;  // keys held when the panel appeared, not yet let go
+    QElapsedTimer shown_;
 };
 
 }  // namespace ui

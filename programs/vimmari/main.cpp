@@ -2,18 +2,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QScreen>
-#include <QTimer>
 
 #include <cstdio>
-#include <optional>
+#include <cstdlib>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 #include "app/deferred_sound.h"
@@ -25,68 +18,90 @@
 #include "state/game_state.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
+#include "ui/program_start.h"
 #include "ui/qt_dialogs.h"
 
 #ifndef VIMMARI_VERSION
 #define VIMMARI_VERSION "0"
 #endif
-#ifndef VIMMARI_INSTALLED_ASSETS
-#define VIMMARI_INSTALLED_ASSETS "/usr/local/share/vimmari"
-#endif
 
 namespace {
 
-// The asset folder sits beside the programs' folder (bin/../share/vimmari), as built and as
-// installed; otherwise the installed location.
-std::filesystem::path findAssets() {
-    const QDir beside(QCoreApplication::applicationDirPath() + "/../share/vimmari");
-    if (beside.exists()) {
-        return std::filesystem::path(beside.absolutePath().toStdString());
-    }
-    return std::filesystem::path(VIMMARI_INSTALLED_ASSETS);
-}
-
-// Reports the time from the program's start to the first painting of the new-game screen, then
-// ends the program: the start-up figure of the benchmarks.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(const QElapsedTimer& started) : started_(started) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QTimer::singleShot(0, [this] {
-                std::printf("%lld\n", static_cast<long long>(started_.elapsed()));
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    const QElapsedTimer& started_;
-    bool done_ = false;
+// The options that the window system reads itself (Qt's own, such as "-platform offscreen"):
+// the game passes them on and lets them through its own reading.
+struct SystemOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr SystemOption kSystemOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"testability", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
 };
 
-// The value of a long option as the bytes of the command line: "--name VALUE" or "--name=VALUE";
-// the last one given counts, as the parser's does.
-std::optional<std::string> optionBytes(int argc, char** argv, std::string_view name) {
-    std::optional<std::string> value;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg(argv[i]);
-        if (arg == "--") {
-            break;
+struct Options {
+    QCommandLineOption folder{"game-folder",
+                              "Kansio, johon peli tallentaa asetukset ja pelitilanteet.", "DIR"};
+    QCommandLineOption window{"window", "Aloita ikkunassa (F11 vaihtaa)."};
+    QCommandLineOption startup{"startup-time",
+                               "Kehittäjille: tulosta aika käynnistyksestä alkuruutuun ja lopeta."};
+};
+
+// Reads the command line before anything touches the window system, so that --help, --version
+// and a mistaken option are answered, and the program ends, without a display.
+void readOptions(QCommandLineParser& parser, const Options& options, int argc, char** argv) {
+    parser.setApplicationDescription("Vimmari, kiihdytyskisojen uramanageri.");
+    // "-platform" is one option, as the window system reads it, not the letters p, l, a...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addOption(options.folder);
+    parser.addOption(options.window);
+    parser.addOption(options.startup);
+    for (const SystemOption& system : kSystemOptions) {
+        QCommandLineOption option(QString::fromLatin1(system.name));
+        if (system.takesValue) {
+            option.setValueName(QStringLiteral("VALUE"));
         }
-        if (arg == name && i + 1 < argc) {
-            value = argv[++i];
-        } else if (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
-                   arg[name.size()] == '=') {
-            value = std::string(arg.substr(name.size() + 1));
-        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
-    return value;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "vimmari: %s\n", qPrintable(parser.errorText()));
+        std::exit(EXIT_FAILURE);
+    }
+    if (parser.isSet(version)) {
+        parser.showVersion();
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        // The help names the program as it was started; the core of the application knows it
+        // without a display.
+        QCoreApplication core(argc, argv);
+        parser.showHelp(EXIT_SUCCESS);
+    }
 }
 
 }  // namespace
@@ -95,29 +110,25 @@ int main(int argc, char** argv) {
     vimmari::prepareHeap();
     QElapsedTimer started;
     started.start();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("vimmari");
-    QApplication::setApplicationVersion(VIMMARI_VERSION);
-
+    QCoreApplication::setApplicationName("vimmari");
+    QCoreApplication::setApplicationVersion(VIMMARI_VERSION);
     QCommandLineParser parser;
-    parser.setApplicationDescription("Vimmari, kiihdytyskisojen uramanageri.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption folderOption(
-        "game-folder", "Kansio, johon peli tallentaa asetukset ja pelitilanteet.", "DIR");
-    const QCommandLineOption windowOption("window", "Aloita ikkunassa (F11 vaihtaa).");
-    const QCommandLineOption startupOption(
-        "startup-time", "Kehittäjille: tulosta aika käynnistyksestä alkuruutuun ja lopeta.");
-    parser.addOption(folderOption);
-    parser.addOption(windowOption);
-    parser.addOption(startupOption);
-    parser.process(app);
+    const Options options;
+    readOptions(parser, options, argc, argv);
+    const QCommandLineOption& folderOption = options.folder;
+    const QCommandLineOption& windowOption = options.window;
+    const QCommandLineOption& startupOption = options.startup;
+
+    QApplication app(argc, argv);
 
     std::filesystem::path gameRoot = vimmari::defaultGameFolder();
     if (parser.isSet(folderOption)) {
         // The folder's own bytes, as the shell gave them: a name that is not valid UTF-8 would
         // come back from the parser's text as a different folder.
-        const std::string given = optionBytes(argc, argv, "--game-folder").value_or(std::string());
+        // (Given with one dash, the parser's text is what there is.)
+        const std::string given =
+            ui::optionBytes(argc, argv, "--game-folder")
+                .value_or(parser.value(folderOption).toLocal8Bit().toStdString());
         std::error_code error;
         if (given.empty()) {
             std::fprintf(stderr, "vimmari: --game-folder: kansion nimi puuttuu\n");
@@ -130,7 +141,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const vimmari::GameFolder folder(findAssets(), gameRoot);
+    const vimmari::GameFolder folder(ui::assetFolder("vimmari"), gameRoot);
     vimmari::prepareGameFolder(folder);
 
     vimmari::GameState state;
@@ -143,33 +154,37 @@ int main(int argc, char** argv) {
 
     vimmari::Shell* screens = nullptr;
     // The sound system is loaded with the first sound, not before the first screen.
-    vimmari::DeferredSound sound(
-        vimmari::soundModuleBeside(
-            QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()),
-        folder, [&app, &screens] {
-            // The end of a module is told from the music thread; the screens hear of it on their
-            // own.
-            QMetaObject::invokeMethod(
-                &app,
-                [&screens] {
-                    if (screens != nullptr) {
-                        screens->onModuleStopped();
-                    }
-                },
-                Qt::QueuedConnection);
-        });
+    vimmari::DeferredSound sound(vimmari::soundModuleBeside(ui::programFolder()), folder,
+                                 [&app, &screens] {
+                                     // The end of a module is told from the music thread; the
+                                     // screens hear of it on their own.
+                                     QMetaObject::invokeMethod(
+                                         &app,
+                                         [&screens] {
+                                             if (screens != nullptr) {
+                                                 screens->onModuleStopped();
+                                             }
+                                         },
+                                         Qt::QueuedConnection);
+                                 });
     const ui::Seams seams{state, random, sound, dialogs, folder, pictures};
     screens = new vimmari::Shell(seams, window.surface());
     QObject::connect(screens, &vimmari::Shell::titleChanged, &window, &QWidget::setWindowTitle);
     screens->start();
-    QObject::connect(screens, &vimmari::Shell::quitConfirmed, &app, [&window] {
+    // The companion programs start with the game's window mode: a game in a window shows them in
+    // one too.
+    const auto windowed = [&window] {
+        return window.isFullScreen() ? QStringList() : QStringList{"--window"};
+    };
+    QObject::connect(screens, &vimmari::Shell::introAsked, &app, [&windowed] {
+        // The intro ends by coming back to this game rather than starting another.
+        ui::startBeside("vimmari", "vidadu", windowed() << "--replay");
+    });
+    QObject::connect(screens, &vimmari::Shell::quitConfirmed, &app, [&window, &windowed] {
+        const QStringList arguments = windowed();
         window.hide();
-        // The credits start when they are installed beside the game; the game ends at once
-        // without saving.
-        const QString credits = QCoreApplication::applicationDirPath() + "/divizev";
-        if (QFileInfo(credits).isExecutable()) {
-            QProcess::startDetached(credits, {});
-        }
+        // The credits start beside the game; the game ends at once without saving.
+        ui::startBeside("vimmari", "divizev", arguments);
         QCoreApplication::exit(0);
     });
 
@@ -185,7 +200,7 @@ int main(int argc, char** argv) {
         window.toggleFullScreen();
     }
 
-    FirstPaint firstPaint(started);
+    ui::FirstPaint firstPaint(started);
     if (parser.isSet(startupOption)) {
         screens->screen(vimmari::ScreenId::newGame)->installEventFilter(&firstPaint);
     }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,28 @@ TEST_F(ShellTest, ANewCareerBuysACarAndSeesItOnTheHub) {
     EXPECT_GT(state.car.horsePower, 0);
 }
 
+// The program starts the intro and the credits: the shell tells it when.
+TEST_F(ShellTest, IntroAsksTheProgramForTheIntroAndTheGameStaysOnItsFirstScreen) {
+    QSignalSpy intro(shell, &Shell::introAsked);
+    QSignalSpy quit(shell, &Shell::quitConfirmed);
+    click("Command4");
+    EXPECT_EQ(intro.count(), 1);
+    EXPECT_EQ(quit.count(), 0);
+    EXPECT_TRUE(alku()->isVisible());
+}
+
+TEST_F(ShellTest, QuittingFromTheHubAsksTheProgramForTheCreditsOnlyOnYes) {
+    startCareer();
+    QSignalSpy quit(shell, &Shell::quitConfirmed);
+    click("Lopeta");
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text, "Menetät kaiken, oletko täysin varma?");
+    EXPECT_EQ(quit.count(), 0);
+    dialogs.answers.push_back(Answer::Yes);
+    click("Lopeta");
+    EXPECT_EQ(quit.count(), 1);
+}
+
 TEST_F(ShellTest, TheSaleRumourOpensTheMagazineOverTheShop) {
     startCareer();
     click("Command1");
@@ -115,6 +138,28 @@ TEST_F(ShellTest, TheLeagueTableOpensFromTheHub) {
     ASSERT_TRUE(table->isVisible());
     EXPECT_EQ(get<QLineEdit>("divisioona")->text(), "5");
     EXPECT_TRUE(get<ui::PictureBox>("vastus")->hasPicture());
+}
+
+TEST_F(ShellTest, APanelThatRefusesToOpenLeavesTheOpenPanelsAsTheyWere) {
+    startCareer();
+    click("Command12");
+    QWidget* table = shell->screen(ScreenId::leagueTable);
+    ASSERT_TRUE(table->isVisible());
+    const auto menu = [this](const char* name) {
+        QWidget* w = hub()->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name;
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    };
+    // Without a car the sponsors refuse: the league table stays open in front of the hub.
+    menu("Command4");
+    EXPECT_EQ(dialogs.messages.back(), "Osta ensin auto..");
+    EXPECT_FALSE(shell->screen(ScreenId::sponsors)->isVisible());
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_TRUE(hub()->isVisible());
+    // A panel that opens closes the others.
+    menu("Command7");
+    EXPECT_TRUE(shell->screen(ScreenId::statusPanel)->isVisible());
+    EXPECT_FALSE(table->isVisible());
 }
 
 }  // namespace

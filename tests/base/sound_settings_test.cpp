@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "support/temp_folder.h"
 
 namespace vimmari {
@@ -30,9 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, SoundSettingsFile,
     ::testing::Values(FileCase{"0\r\n1\r\n", false, true},
                       // Only the first two lines count, however much follows.
-                      FileCase{"0\r\n1\r\nroskaa\r\n", false, true}, FileCase{"1\r\n0\r\n", true, false},
-                      FileCase{"0\n0\n", false, false}, FileCase{" 0 \r\n 0\r\n", false, false},
-                      FileCase{"0\r\n0", false, false},
+                      FileCase{"0\r\n1\r\nroskaa\r\n", false, true},
+                      FileCase{"1\r\n0\r\n", true, false}, FileCase{"0\n0\n", false, false},
+                      FileCase{" 0 \r\n 0\r\n", false, false}, FileCase{"0\r\n0", false, false},
                       // Malformed: the defaults, both on.
                       FileCase{"", true, true}, FileCase{"0\r\n", true, true},
                       FileCase{"0\r\nkyllä\r\n", true, true}, FileCase{"2\r\n0\r\n", true, true},
@@ -76,15 +78,24 @@ TEST(SoundSettings, FirstStartCreatesTheFolderAndTheFileWithBothOn) {
     EXPECT_EQ(temp.read("uusi/vimmari/data/musiikki.dat"), "0\r\n0\r\n");
 }
 
-TEST(SoundSettings, TheStartClearsAwayWhatAKilledSaveLeft) {
+TEST(SoundSettings, TheStartClearsAwayWhatAKilledSaveLeftAndNothingElse) {
     TempFolder temp;
-    temp.write("ura.sav.tmp999999999", "kesken jäänyt");
-    temp.write("data/musiikki.dat.tmp999999999", "kesken jäänyt");
+    // A killed save's temporary file whose process number now belongs to a running program
+    // (this test's parent), and a killed settings write's.
+    const std::string killedSave = ".ura.sav.vimmari-" + std::to_string(::getppid()) + "-0.tmp";
+    temp.write(killedSave, "kesken jäänyt");
+    temp.write("data/.musiikki.dat.vimmari-999999999-4.tmp", "kesken jäänyt");
     temp.write("ura.sav", "ehjä");
+    // The player's own notes only look like temporary files.
+    temp.write("muistiinpanot.tmp12", "omat");
+    temp.write("ura.sav.tmp999999999", "omat");
     prepareGameFolder(GameFolder(temp.path(), temp.path()));
-    EXPECT_FALSE(std::filesystem::exists(temp.path() / "ura.sav.tmp999999999"));
-    EXPECT_FALSE(std::filesystem::exists(temp.path() / "data" / "musiikki.dat.tmp999999999"));
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / killedSave));
+    EXPECT_FALSE(
+        std::filesystem::exists(temp.path() / "data" / ".musiikki.dat.vimmari-999999999-4.tmp"));
     EXPECT_EQ(temp.read("ura.sav"), "ehjä");
+    EXPECT_EQ(temp.read("muistiinpanot.tmp12"), "omat");
+    EXPECT_EQ(temp.read("ura.sav.tmp999999999"), "omat");
 }
 
 TEST(SoundSettings, UnwritableFolderIsReportedNotThrown) {

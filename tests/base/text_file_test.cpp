@@ -4,7 +4,9 @@
 
 #include <fstream>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -94,7 +96,8 @@ TEST(WriteFileAtomically, WithoutReplacingKeepsAnExistingFile) {
     const auto path = temp.write("Volvo.tal", "ensimmäinen");
     EXPECT_FALSE(writeFileAtomically(path, "toinen", {.replace = false, .afterStep = {}}));
     EXPECT_EQ(temp.read("Volvo.tal"), "ensimmäinen");
-    EXPECT_TRUE(writeFileAtomically(temp.path() / "BMW.tal", "toinen", {.replace = false, .afterStep = {}}));
+    EXPECT_TRUE(writeFileAtomically(temp.path() / "BMW.tal", "toinen",
+                                    {.replace = false, .afterStep = {}}));
     EXPECT_EQ(entries(temp.path()), (std::vector<std::string>{"BMW.tal", "Volvo.tal"}));
 }
 
@@ -130,12 +133,21 @@ TEST(WriteFileAtomically, AFullDiskIsAFailureAndLeavesTheOldFile) {
     EXPECT_EQ(entries(temp.path()), std::vector<std::string>{"ura.sav"});
 }
 
+// The name of this process's `count`th temporary file for a write of `file`.
+std::string temporaryName(std::string_view file, pid_t pid, unsigned count) {
+    return "." + std::string(file) + ".vimmari-" + std::to_string(pid) + "-" +
+           std::to_string(count) + ".tmp";
+}
+
 TEST(WriteFileAtomically, ALinkPlantedAtTheTemporaryNameIsNotFollowed) {
     TempFolder temp;
     const auto path = temp.path() / "x.sav";
     temp.write("muualla.txt", "koskematon");
-    std::filesystem::create_symlink(temp.path() / "muualla.txt",
-                                    path.string() + ".tmp" + std::to_string(::getpid()));
+    // Links at every name this process could try next.
+    for (unsigned count = 0; count < 400; ++count) {
+        std::filesystem::create_symlink(temp.path() / "muualla.txt",
+                                        temp.path() / temporaryName("x.sav", ::getpid(), count));
+    }
     ASSERT_TRUE(writeFileAtomically(path, "tieto"));
     EXPECT_EQ(temp.read("x.sav"), "tieto");
     EXPECT_EQ(temp.read("muualla.txt"), "koskematon");
@@ -183,16 +195,79 @@ INSTANTIATE_TEST_SUITE_P(Steps, KilledWriter,
                          ::testing::Values(WriteStep::temporaryWritten, WriteStep::flushed,
                                            WriteStep::renamed));
 
-TEST(RemoveStaleTemporaries, KeepsTheFilesOfARunningWriter) {
+TEST(GameTemporaryNames, AreTheGamesOwnPatternOnly) {
+    for (const char* name : {".ura.sav.vimmari-4711-0.tmp", ".Topten.dat.vimmari-1-12.tmp",
+                             ".a.vimmari-99-3.tmp", ".Volvo 240.tal.vimmari-5-0.tmp"}) {
+        EXPECT_TRUE(isGameTemporary(name)) << name;
+    }
+    for (const char* name :
+         {"muistiinpanot.tmp12", "ura.sav.tmp4711", ".ura.sav.tmp4711", "ura.sav.vimmari-1-0.tmp",
+          ".vimmari-1-0.tmp", ".ura.sav.vimmari-1-0.tmp~", ".ura.sav.vimmari-x-0.tmp",
+          ".ura.sav.vimmari-1-.tmp", ".ura.sav.vimmari--0.tmp", ".ura.sav.vimmari-10.tmp",
+          ".ura.sav.vimmari-1-0.TMP", ""}) {
+        EXPECT_FALSE(isGameTemporary(name)) << name;
+    }
+}
+
+// A child that holds the lock of a temporary file, as a running writer does, until it is told.
+class RunningWriter {
+public:
+    explicit RunningWriter(const std::filesystem::path& file) {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(release_) != 0) {
+            return;
+        }
+        child_ = ::fork();
+        if (child_ == 0) {
+            const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT, 0644);
+            ::flock(fd, LOCK_EX);
+            char c = 1;
+            static_cast<void>(::write(ready[1], &c, 1));
+            static_cast<void>(::read(release_[0], &c, 1));
+            ::_exit(0);
+        }
+        char c = 0;
+        static_cast<void>(::read(ready[0], &c, 1));
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~RunningWriter() {
+        char c = 1;
+        static_cast<void>(::write(release_[1], &c, 1));
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+    }
+    pid_t pid() const { return child_; }
+
+private:
+    int release_[2] = {-1, -1};
+    pid_t child_ = -1;
+};
+
+TEST(RemoveStaleTemporaries, TakesOnlyTheGamesOwnFilesThatNoRunningWriterHolds) {
     TempFolder temp;
-    const pid_t parent = ::getppid();  // alive while the test runs
-    temp.write("a.sav.tmp" + std::to_string(parent), "kesken");
-    temp.write("b.sav.tmp999999999", "hylätty");
-    temp.write("c.tmp", "ei väliaikainen");
-    temp.write("d.sav.tmpx1", "ei väliaikainen");
+    // The parent of this test runs all the while: its process number is "reused" by a program
+    // that is no writer of ours.
+    const pid_t other = ::getppid();
+    const std::string reused = temporaryName("a.sav", other, 0);
+    temp.write(reused, "hylätty");
+    const std::string dead = temporaryName("b.sav", 999999999, 3);
+    temp.write(dead, "hylätty");
+    const std::string held = temporaryName("c.sav", 12, 0);
+    const RunningWriter writer(temp.path() / held);
+    // A player's own files, however much they look like temporary files.
+    for (const char* own :
+         {"muistiinpanot.tmp12", "d.sav.tmp999999999", "e.tmp", "f.sav.tmpx1", ".g.sav.tmp1"}) {
+        temp.write(own, "pelaajan oma");
+    }
+    std::filesystem::create_directory(temp.path() / temporaryName("h.sav", 999999999, 0));
+
     removeStaleTemporaries(temp.path());
-    EXPECT_EQ(entries(temp.path()), (std::vector<std::string>{"a.sav.tmp" + std::to_string(parent),
-                                                              "c.tmp", "d.sav.tmpx1"}));
+    EXPECT_EQ(entries(temp.path()),
+              (std::vector<std::string>{held, ".g.sav.tmp1", temporaryName("h.sav", 999999999, 0),
+                                        "d.sav.tmp999999999", "e.tmp", "f.sav.tmpx1",
+                                        "muistiinpanot.tmp12"}));
+    EXPECT_EQ(temp.read("muistiinpanot.tmp12"), "pelaajan oma");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "cars/catalogue.h"
 #include "support/shell_fixture.h"
+#include "support/typing.h"
 #include "ui/picture_widgets.h"
 
 namespace vimmari {
@@ -175,6 +176,11 @@ TEST_F(HubScreenTest, StatusPanelShowsTheCareer) {
 
     QTest::keyClicks(get<QLineEdit>("Kuski"), "!");
     EXPECT_EQ(state.teamName, "Kuski & Talli!");
+    // Only what the saved game can keep goes into the name.
+    testing::typeText(get<QLineEdit>("Kuski"), QString::fromUtf8("€ä"));
+    EXPECT_EQ(state.teamName, "Kuski & Talli!ä");
+    // The car's figures explain themselves.
+    EXPECT_EQ(get<QLineEdit>("Väli")->toolTip(), "Auton Välitys-Suhde");
 
     get<QPushButton>("Command8")->click();
     EXPECT_FALSE(get<QWidget>("talli2")->isVisible());

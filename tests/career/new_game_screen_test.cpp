@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "support/screen_fixture.h"
+#include "support/typing.h"
 
 namespace vimmari {
 namespace {
@@ -125,6 +126,34 @@ TEST_F(NewGameScreenTest, SwitchesComeFromTheFileAndEachClickRewritesIt) {
     EXPECT_TRUE(state.sound.music);
 }
 
+TEST_F(NewGameScreenTest, SwitchesThatCannotBeWrittenSaySoOnceAndStillHold) {
+    // A folder where the settings file should be: it cannot be written.
+    std::filesystem::create_directories(temp.path() / "data" / "musiikki.dat");
+    get<QCheckBox>("Musiikit")->click();
+    EXPECT_FALSE(state.sound.music);
+    get<QCheckBox>("Tehosteet")->click();
+    get<QCheckBox>("Musiikit")->click();
+    EXPECT_TRUE(state.sound.music);
+    EXPECT_FALSE(state.sound.effects);
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{"Ääniasetuksia ei voitu tallentaa: asetustiedostoon ei voi "
+                                       "kirjoittaa. Valinnat ovat voimassa, kunnes suljet "
+                                       "pelin."});
+}
+
+TEST_F(NewGameScreenTest, TheNameBoxTakesOnlyWhatTheSavedGameCanKeep) {
+    auto* nimi = get<QLineEdit>("Nimi");
+    nimi->clear();
+    nimi->setFocus();
+    testing::typeText(nimi, QString::fromUtf8("Åke €uro 🚗 東京 ÿ"));
+    EXPECT_EQ(nimi->text(), QString::fromUtf8("Åke uro   ÿ"));
+    // A pasted name keeps its Latin-1 part, the cursor after what was put in.
+    nimi->clear();
+    nimi->insert(QString::fromUtf8("Kaa€hari"));
+    EXPECT_EQ(nimi->text(), "Kaahari");
+    EXPECT_EQ(nimi->cursorPosition(), 7);
+}
+
 TEST_F(NewGameScreenTest, InfoShowsTheDecadesAndDifficultyText) {
     get<QPushButton>("Command3")->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -133,6 +162,18 @@ TEST_F(NewGameScreenTest, InfoShowsTheDecadesAndDifficultyText) {
     EXPECT_NE(text.find("viimeiset harppaukset.        Vaikeustaso: Vaikeustaso vaikuttaa"),
               std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 32), "tasoon ja muihin ominaisuuksiin.");
+}
+
+TEST_F(NewGameScreenTest, IntroAsksForTheIntroProgramAndChangesNothingHere) {
+    QPushButton* intro = get<QPushButton>("Command4");
+    EXPECT_EQ(intro->text(), "Intro");
+    intro->click();
+    EXPECT_EQ(navigator.intros, 1);
+    // The game goes on as it was: no screen changes, nothing plays, nothing is asked.
+    EXPECT_TRUE(navigator.shown.empty());
+    EXPECT_TRUE(sound.calls.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(screen().loading().running);
 }
 
 TEST_F(NewGameScreenTest, NewCareerLoadsAndHandsOverToTheHub) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "cars/catalogue.h"
+#include "cars/part_orders.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_sound.h"
 #include "support/scripted_random.h"
+#include "tuning/parts_shop.h"
 
 namespace vimmari {
 namespace {
@@ -396,6 +398,79 @@ TEST_F(CarShopTest, SellingAndClosingLeavesTheHubWithoutACar) {
     // The buyer leaves the fit lists of the sold car behind, and the hub keeps a standard chassis.
     EXPECT_EQ(state.partsOffered.engines, std::vector<std::string>{"kept"});
     EXPECT_EQ(state.car.chassis, "vakio alusta");
+}
+
+TEST_F(CarShopTest, AHeaderSetGoesWithTheCarSoldOrReplaced) {
+    // Sold: the next car may take a turbo.
+    own("Picture3", 150);
+    state.car.parts.exhaustManifold = "Sports Peltisarja";
+    state.headersFitted = true;
+    random.push(0.5);
+    random.push(ScriptedRandom::rFor(3, 1, 5));
+    hoverSaleOffer(labels, state);
+    ASSERT_TRUE(sellCar(state, labels, random, dialogs, sound).sold);
+    EXPECT_FALSE(state.headersFitted);
+    closeCarShop(state, sound);
+
+    state.money = 1'000'000;
+    ASSERT_TRUE(buy("Picture91"));
+    closeCarShop(state, sound);
+    state.partsStore = {"Garret 1"};
+    random.push(0.5);
+    pickStock(state, 0, random, sound);
+    state.car.parts.turbo.clear();
+    dialogs.messages.clear();
+    EXPECT_TRUE(installFromStock(state, random, sound, dialogs));
+    EXPECT_EQ(state.car.parts.turbo, "Garret 1");
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+
+    // Replaced by a purchase: the new car's parts are its own.
+    state.headersFitted = true;
+    state.partsStore.clear();
+    ASSERT_TRUE(buy("Picture3"));
+    EXPECT_FALSE(state.headersFitted);
+}
+
+// The standard fuel system of some catalogue cars, from the catalogue's table: a car that comes
+// with an injection puts the injection chip on offer.
+struct ChipCase {
+    const char* picture;
+    const char* fuelSystem;
+    bool chipOnOffer;
+};
+
+class InjectionChipOnPurchase : public CarShopTest,
+                                public ::testing::WithParamInterface<ChipCase> {};
+
+TEST_P(InjectionChipOnPurchase, IsOnOfferForAFactoryInjection) {
+    state.money = 1'000'000;
+    state.shop.machining.sips = {true, !GetParam().chipOnOffer};  // the earlier car's chip
+    ASSERT_TRUE(buy(GetParam().picture));
+    ASSERT_EQ(state.car.parts.carburettor, GetParam().fuelSystem);
+    EXPECT_FALSE(state.shop.machining.sips.done);
+    EXPECT_EQ(state.shop.machining.sips.available, GetParam().chipOnOffer);
+    closeCarShop(state, sound);
+    EXPECT_EQ(state.machining.sips.onOffer(), GetParam().chipOnOffer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, InjectionChipOnPurchase,
+                         ::testing::Values(ChipCase{"Picture38", "vakio ruisku", true},
+                                           ChipCase{"Picture1", "vakio ruisku", true},
+                                           ChipCase{"Picture77", "1-piste ruisku", true},
+                                           ChipCase{"Picture87", "2-piste ruisku", true},
+                                           ChipCase{"Picture2", "vakio kaasari", false},
+                                           ChipCase{"Picture91", "2x35mm Solexin tuplat", false},
+                                           ChipCase{"Picture8", "35mm 1-k Solex", false}));
+
+TEST(InjectionSystems, AreTheFiveInjectionsOnly) {
+    for (const char* code : {"vakio ruisku", "1-piste ruisku", "2-piste ruisku", "4-piste ruisku",
+                             "Kisa viritys ruisku"}) {
+        EXPECT_TRUE(isInjectionSystem(code)) << code;
+    }
+    for (const char* code : {"vakio kaasari", "2x50mm Dellorton tuplat", "40mm/40mm 2-k Dellorto",
+                             "ruisku", "Vakio ruisku", ""}) {
+        EXPECT_FALSE(isInjectionSystem(code)) << code;
+    }
 }
 
 }  // namespace

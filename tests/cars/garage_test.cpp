@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cars/catalogue.h"
+#include "cars/custom_body.h"
 #include "cars/garage_file.h"
 #include "cars/garage_table.h"
 #include "support/career_snapshot.h"
@@ -162,7 +163,8 @@ TEST(GarageTable, EveryCarOfTheCatalogueCanBeStored) {
         EXPECT_EQ(carByGarageNumber(id.number), &car) << car.pictureControl;
     }
     EXPECT_EQ(carByGarageNumber(0), nullptr);
-    EXPECT_EQ(carByGarageNumber(76), nullptr);  // no edited body in the catalogue
+    // The edited car is no catalogue car, but the garage keeps it under its own row.
+    EXPECT_EQ(carByGarageNumber(76), &editedCar());
     EXPECT_EQ(carByGarageNumber(110), nullptr);
 }
 
@@ -316,6 +318,15 @@ TEST_F(Garage, DrivingInStoresTheCarAndLeavesThePlayerWithout) {
     EXPECT_TRUE(s.partsStore.empty());
 }
 
+TEST_F(Garage, AHeaderSetGoesIntoTheGarageWithTheCar) {
+    career.car.parts.turbo.clear();
+    career.car.parts.exhaustManifold = "Sports Peltisarja";
+    career.headersFitted = true;
+    random.push(0.5);
+    ASSERT_FALSE(driveIn().empty());
+    EXPECT_FALSE(career.headersFitted);
+}
+
 TEST_F(Garage, DrivingOutGivesTheCarBackWithItsTankAndSpareParts) {
     random.push(0.5);
     const GameState stored = career;
@@ -448,7 +459,7 @@ const DamagedGarage kDamagedGarages[] = {
     {"empty", [](auto& l) { l.clear(); }, "tiedosto loppuu ennen riviä 1"},
     {"cut short", [](auto& l) { l.resize(30); }, "tiedosto loppuu ennen riviä 31"},
     {"a number not in the table", [](auto& l) { l[1] = "250"; }, "rivin 2 autoa numero 250 ei ole"},
-    {"the edited body", [](auto& l) { l[1] = "76"; }, "rivin 2 autoa numero 76 ei ole"},
+    {"one past the last row", [](auto& l) { l[1] = "110"; }, "rivin 2 autoa numero 110 ei ole"},
     {"no number", [](auto& l) { l[1] = ""; }, "rivillä 2 pitäisi olla luku, mutta siinä on \"\""},
     {"horsepower in words", [](auto& l) { l[0] = "paljon"; },
      "rivillä 1 pitäisi olla luku, mutta siinä on \"paljon\""},

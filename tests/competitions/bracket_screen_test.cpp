@@ -1,11 +1,13 @@
 #include "competitions/bracket_screen.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 
 #include "cars/catalogue.h"
 #include "competitions/knockout_screen_fixture.h"
 #include "tuning/magazine_screen.h"
+#include "ui/picture_widgets.h"
 
 namespace vimmari {
 namespace {
@@ -131,6 +133,81 @@ TEST_F(BracketScreenTest, AnUnreadyCarStaysOnTheHub) {
     EXPECT_EQ(dialogs.messages.back(),
               "Aika turha lähteä kiihdyttään pelkillä vanteilla, osta kumet!");
     EXPECT_FALSE(state.bracket.inPlay);
+}
+
+TEST_F(BracketScreenTest, RefuellingBetweenHeatsShowsTheSponsorScreenAsItWasLeft) {
+    startCareer();
+    state.fuelLevel = 1000;
+    // The sponsor screen opened from the hub, a logo picked and its offer shown, then closed.
+    click(hub(), "Command4");
+    auto* spon = shell->screen(ScreenId::sponsors);
+    ASSERT_TRUE(spon->isVisible());
+    scripted([&] { emit in<ui::PictureBox>(spon, "Picture4")->clicked(); });
+    const QString offer = in<QLineEdit>(spon, "maksu")->text();
+    ASSERT_EQ(in<QLineEdit>(spon, "logo")->text(), "ELF");
+    click(spon, "Command16");
+    ASSERT_FALSE(spon->isVisible());
+
+    state.cupButtonShown = true;
+    hub()->refresh();
+    click(hub(), "Cuppi");
+    ASSERT_TRUE(cup()->isVisible());
+    sound.calls.clear();
+    click(cup(), "Command3");  // Tankkaa
+    ASSERT_TRUE(spon->isVisible());
+    EXPECT_TRUE(cup()->isVisible());
+    EXPECT_EQ(sound.calls, std::vector<std::string>{"play menu 1"}) << "one click, the bracket's";
+    EXPECT_EQ(in<QLineEdit>(spon, "logo")->text(), "ELF");
+    EXPECT_EQ(in<QLineEdit>(spon, "maksu")->text(), offer);
+    // The pick is still there to accept.
+    click(spon, "Command18");
+    EXPECT_EQ(state.sponsorSticker, 15);  // ELF, `Picture4`, is sticker 15
+    EXPECT_NE(state.sponsorContribution, "0");
+    // And the tank fills between the heats.
+    click(spon, "Tankkaa");
+    EXPECT_EQ(state.fuelLevel, 0);
+    click(spon, "Command16");
+    EXPECT_TRUE(cup()->isVisible());
+}
+
+TEST_F(BracketScreenTest, ALostHeatOpensTheMagazineWithTheNewsItHolds) {
+    startCareer();
+    shell->news("Kaahari nähtiin tankkaamassa.");
+    ASSERT_TRUE(magazine()->isVisible());
+    click(magazine(), "Command1");
+    ASSERT_FALSE(magazine()->isVisible());
+    state.cupButtonShown = true;
+    hub()->refresh();
+    click(hub(), "Cuppi");
+    driveHeat(false);
+    ASSERT_TRUE(hub()->isVisible());
+    ASSERT_TRUE(magazine()->isVisible());
+    EXPECT_EQ(find<QPlainTextEdit>(magazine(), "Text1")->toPlainText(),
+              "Kaahari nähtiin tankkaamassa.");
+}
+
+TEST_F(BracketScreenTest, ALostHeatWithoutNewsOpensNoMagazine) {
+    startCareer();
+    state.cupButtonShown = true;
+    hub()->refresh();
+    click(hub(), "Cuppi");
+    driveHeat(false);
+    ASSERT_TRUE(hub()->isVisible());
+    EXPECT_FALSE(shell->isBuilt(ScreenId::magazine) && magazine()->isVisible());
+}
+
+TEST_F(BracketScreenTest, ACupSponsorsFractionShowsInTheMessage) {
+    startCareer();
+    state.sponsorContribution = "16.4";
+    state.cupButtonShown = true;
+    hub()->refresh();
+    const CareerNumber money = state.money;
+    click(hub(), "Cuppi");
+    ASSERT_TRUE(cup()->isVisible());
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.front(), "Sponsori avustaa sinua cup osallistumisesta summalla:32" +
+                                            QLocale::system().decimalPoint().toStdString() + "8");
+    EXPECT_EQ(state.money, money + 32);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "competitions/bracket_names.h"
 #include "competitions/race_close.h"
 #include "racing/race_entry.h"
+#include "racing/strip_race.h"
 #include "support/temp_folder.h"
 
 namespace vimmari {
@@ -689,6 +690,104 @@ TEST(BracketInfo, TheSameHelpForEveryCompetition) {
                   "voitolla voittaa cup mestaruuden. Kaikki lähdöt ovat samana päivänä, joten "
                   "autoa ei ehdi korjata lähtöjen välissä. Voittopalkinto on 10.000 ja "
                   "cuppokaali."});
+}
+
+// A contribution is shown with its fraction (0.8 × horsepower leaves tenths); the cup's message
+// shows its double so, with the locale's separator, and the money takes the whole marks.
+struct CupSponsorCase {
+    const char* contribution;
+    const char* separator;
+    const char* shown;
+    int paid;
+};
+
+class CupSponsor : public CupTest, public ::testing::WithParamInterface<CupSponsorCase> {};
+
+TEST_P(CupSponsor, ShowsTheDoubleWithItsFractionAndPaysItsWholeMarks) {
+    const CupSponsorCase& c = GetParam();
+    state.sponsorContribution = c.contribution;
+    scriptEntry(kDrivers, 1, 0);
+    ASSERT_TRUE(enterCup(state, random, dialogs, c.separator));
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{std::string("Sponsori avustaa sinua cup osallistumisesta "
+                                                   "summalla:") +
+                                       c.shown});
+    EXPECT_EQ(state.money, 4000 + c.paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contributions, CupSponsor,
+                         ::testing::Values(CupSponsorCase{"16.4", ",", "32,8", 32},
+                                           CupSponsorCase{"160.8", ",", "321,6", 321},
+                                           CupSponsorCase{"40.5", ".", "81", 81},
+                                           CupSponsorCase{"0.3", ",", "0,6", 0},
+                                           CupSponsorCase{"150", ",", "300", 300}));
+
+TEST_F(CupTest, ALostHeatOpensTheMagazineAgainWithTheNewsItHolds) {
+    for (const bool news : {true, false}) {
+        state = careerWith("Picture1");
+        state.teamName = "Kaahari";
+        state.cupButtonShown = true;
+        state.magazine.news = news ? "Kaahari poltti lähdön." : "";
+        scriptEntry(kDrivers, 1, 0);
+        ASSERT_TRUE(enterCup(state, random, dialogs));
+        scriptHeat(2, 5, 1, 20);
+        ASSERT_TRUE(runNextHeat(state, random, sound, dialogs));
+        finish(false);
+        EXPECT_EQ(close({}), ScreenId::hub);
+        EXPECT_EQ(state.strip.pressArticle, news ? "Kaahari poltti lähdön." : "") << news;
+        EXPECT_EQ(state.magazine.news, news ? "Kaahari poltti lähdön." : "") << news;
+    }
+}
+
+TEST_F(CupTest, AWonCompetitionEmptiesTheMagazinesNews) {
+    for (const BracketKind kind : {BracketKind::historic, BracketKind::cup}) {
+        state.magazine.news = "Vanha uutinen";
+        state.strip.pressArticle.clear();
+        state.bracket.inPlay = true;
+        state.bracket.kind = kind;
+        state.bracket.bracketHeat = 4;
+        random.push(rFor(1, 1, 2));  // the final's coin
+        EXPECT_EQ(settleBracketHeat(state, true, random, dialogs, {}), ScreenId::hub);
+        EXPECT_TRUE(state.magazine.news.empty());
+        // Only the cup writes news of its own.
+        EXPECT_EQ(state.strip.pressArticle.empty(), kind != BracketKind::cup);
+    }
+}
+
+// The strain is worked out once, at the entry, and every heat starts from it: what a heat adds on
+// the strip (the nitrous's 100 and its burn, over-revving) goes with that heat's run and is not
+// carried into the next. The nitrous itself is spent heat by heat: a charge a firing, and the
+// system uninspected from the first firing on.
+TEST_F(CupTest, TheNitrousStrainOfAHeatIsNotCarriedIntoTheNext) {
+    state.machining.ilokaasu.done = true;
+    state.nitrousCharges = "5";
+    state.adjustments.nitrousChecked = true;
+    scriptEntry(kDrivers, 1, 0);
+    ASSERT_TRUE(enterCup(state, random, dialogs));
+    const int entryStrain = state.bracket.strain;
+
+    heat({20, "Picture13", 230, 5.9}, 1, 20);
+    ASSERT_EQ(state.strip.strain, entryStrain);
+    state.strip.lightTicks = 65;
+    stripKeyDown(state, StripKey::Ctrl, sound);
+    ASSERT_TRUE(state.strip.nitrousShown);
+    EXPECT_EQ(state.strip.strain, entryStrain + 100);
+    EXPECT_EQ(state.nitrousCharges, "4");
+    EXPECT_FALSE(state.adjustments.nitrousChecked);
+    state.strip.strain += 60;  // the burn and the revs of the run
+    finish(true);
+    close({1, 1, 1, 1, 1, 1, 1, 1});
+
+    heat({32, "Picture27", 350, 9.9}, 10, 32);
+    EXPECT_EQ(state.strip.strain, entryStrain);
+    EXPECT_EQ(state.bracket.strain, entryStrain);
+    EXPECT_FALSE(state.strip.nitrousShown);
+    EXPECT_EQ(state.nitrousCharges, "4");
+    // The second heat fires again from the entry's strain, on the next charge.
+    state.strip.lightTicks = 65;
+    stripKeyDown(state, StripKey::Ctrl, sound);
+    EXPECT_EQ(state.strip.strain, entryStrain + 100);
+    EXPECT_EQ(state.nitrousCharges, "3");
 }
 
 }  // namespace

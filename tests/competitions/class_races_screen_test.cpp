@@ -1,5 +1,7 @@
 #include "competitions/class_races_screen.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 #include "competitions/knockout_screen_fixture.h"
@@ -13,6 +15,16 @@ class ClassRacesScreenTest : public KnockoutScreens {
 protected:
     QPushButton* button(const char* name) { return in<QPushButton>(osa(), name); }
     QString text(const char* name) { return in<QLabel>(osa(), name)->text(); }
+    // The five class trophies won: the world map is open, every flag on it.
+    void winEveryClassTrophy() {
+        for (Trophy t : {Trophy::Pikkupokaali, Trophy::Tunepokaali, Trophy::Historicpokaali,
+                         Trophy::Etupokaali, Trophy::Takapokaali}) {
+            state.trophies[t] = {true, true};
+        }
+        for (WorldCupFlag& f : state.worldCup.flags) {
+            f = {true, "0"};
+        }
+    }
 };
 
 TEST_F(ClassRacesScreenTest, APlayerWinsAClassTrophyFromTheHub) {
@@ -88,13 +100,7 @@ TEST_F(ClassRacesScreenTest, OverTheLimitIsRefusedByTheEntryNotByTheChoice) {
 
 TEST_F(ClassRacesScreenTest, FiveTrophiesOpenTheWorldMap) {
     startCareer();
-    for (Trophy t : {Trophy::Pikkupokaali, Trophy::Tunepokaali, Trophy::Historicpokaali,
-                     Trophy::Etupokaali, Trophy::Takapokaali}) {
-        state.trophies[t] = {true, true};
-    }
-    for (WorldCupFlag& f : state.worldCup.flags) {
-        f = {true, "0"};
-    }
+    winEveryClassTrophy();
     state.worldCup[WorldCupPicture::USA] = {false, "1"};
     click(hub(), "command");
     for (const char* b : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
@@ -125,6 +131,60 @@ TEST_F(ClassRacesScreenTest, FiveTrophiesOpenTheWorldMap) {
     EXPECT_FALSE(maailma()->isVisible());
     EXPECT_EQ(state.money, 19000);
     EXPECT_EQ(titles->last().at(0).toString(), "Saksan osakilpailun sijoitustaulukko");
+}
+
+TEST_F(ClassRacesScreenTest, TheMapPointsAndClosesBackToTheClassScreenAsItWasLeft) {
+    startCareer();
+    winEveryClassTrophy();
+    click(hub(), "command");
+    // A completed career enables the five class buttons again, the trophies still won: a class
+    // can be picked while the map is open to the player.
+    button("Command1")->setEnabled(true);
+    click(osa(), "Command1");
+    const QString rules = in<QPlainTextEdit>(osa(), "Text1")->toPlainText();
+    ASSERT_TRUE(rules.startsWith("Pikkuautojen luokassa"));
+    ASSERT_EQ(text("Maksaa"), "500");
+    ASSERT_TRUE(button("Osallistu")->isEnabled());
+
+    click(osa(), "Command7");
+    ASSERT_TRUE(maailma()->isVisible());
+    // Pointing: a flag shows its race and its flag; the championship its race but not its flag;
+    // the map's own background neither.
+    auto* nimi = in<QLabel>(maailma(), "Nimi");
+    auto* lippu = in<ui::PictureBox>(maailma(), "Lippu");
+    emit maailma()->flag(WorldCupPicture::Venäjä)->hovered();
+    EXPECT_EQ(nimi->text(), "Venäjän osakilpailu");
+    EXPECT_EQ(in<QLabel>(maailma(), "HPRaja")->text(), "150");
+    EXPECT_EQ(in<QLabel>(maailma(), "Maksaa")->text(), "300");
+    EXPECT_TRUE(lippu->isVisible());
+    const qint64 russia = lippu->picture().cacheKey();
+    emit maailma()->flag(WorldCupPicture::Maailmacup)->hovered();
+    EXPECT_EQ(nimi->text(), "Maailmanmestaruus cup");
+    EXPECT_EQ(in<QLabel>(maailma(), "HPRaja")->text(), "800");
+    EXPECT_EQ(in<QLabel>(maailma(), "Maksaa")->text(), "5000");
+    EXPECT_TRUE(lippu->isVisible());
+    EXPECT_EQ(lippu->picture().cacheKey(), russia);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(maailma(), &move);
+    EXPECT_EQ(nimi->text(), "Valitse osallistumis maa");
+    EXPECT_FALSE(lippu->isVisible());
+
+    sound.calls.clear();
+    const Calendar before = state.calendar;
+    click(maailma(), "Command1");  // Sulje
+    EXPECT_FALSE(maailma()->isVisible());
+    ASSERT_TRUE(osa()->isVisible());
+    EXPECT_EQ(sound.calls, std::vector<std::string>{"play menu 1"});
+    EXPECT_EQ(in<QPlainTextEdit>(osa(), "Text1")->toPlainText(), rules);
+    EXPECT_EQ(text("Maksaa"), "500");
+    EXPECT_EQ(text("HPRaja"), "200");
+    EXPECT_TRUE(button("Osallistu")->isEnabled());
+    EXPECT_EQ(state.calendar.week, before.week);
+    // The class picked before the map is the one entered.
+    click(osa(), "Osallistu");
+    ASSERT_TRUE(cup()->isVisible());
+    EXPECT_EQ(titles->last().at(0).toString(), "Pikkuautojen sijoitustaulukko");
 }
 
 }  // namespace

@@ -93,6 +93,111 @@ TEST_F(SponsorScreenRules, OffersFollowHorsepowerDivisionAndTheLogosRange) {
     EXPECT_EQ(state.sponsorSticker, 0);
 }
 
+// The sponsor screen's 26 logos as the sponsor table and the saved game's sticker numbers give
+// them. Offered: "always", "lower" (divisions 4..2), "top" (division 1 and above), "code" (after a
+// name code).
+struct LogoRow {
+    const char* control;
+    const char* name;
+    const char* offered;
+    int sticker;
+    int range;
+    bool hiFi;
+};
+constexpr LogoRow kLogoTable[] = {
+    {"yksi", "Mestari", "code", 26, 9, false},
+    {"Picture1", "SONY", "always", 5, 5, true},
+    {"Picture2", "Camel", "lower", 20, 6, false},
+    {"Picture3", "Carlsberg Beer", "top", 25, 7, false},
+    {"Picture4", "ELF", "always", 15, 5, false},
+    {"Picture5", "V8 Magazine", "always", 10, 5, false},
+    {"Picture37", "Valvoline", "always", 12, 5, false},
+    {"Picture39", "Esso", "always", 1, 5, false},
+    {"Picture40", "Neste", "always", 2, 5, false},
+    {"Picture41", "Nokia", "always", 11, 5, false},
+    {"Picture42", "Pioneer", "always", 9, 5, true},
+    {"Picture43", "Defa", "always", 6, 5, false},
+    {"Picture44", "Finnair", "always", 4, 5, false},
+    {"Picture45", "Hi-Fi Clubi", "always", 8, 5, true},
+    {"Picture48", "Marlboro", "top", 24, 7, false},
+    {"Picture49", "West", "top", 23, 7, false},
+    {"Picture50", "L&M", "always", 13, 5, false},
+    {"Picture51", "Koff", "always", 14, 5, false},
+    {"Picture53", "JBL", "lower", 16, 6, false},
+    {"Picture54", "Champion", "lower", 17, 6, false},
+    {"Picture55", "Olvi CXX", "lower", 18, 6, false},
+    {"Picture56", "Taffel", "top", 22, 7, false},
+    {"Picture57", "Tikkurila", "always", 3, 5, false},
+    {"Picture58", "N.B.K", "top", 21, 7, false},
+    {"Picture59", "Osaset", "lower", 19, 6, false},
+    {"Picture60", "Cerwin Vega", "always", 7, 5, false},
+};
+
+TEST_F(SponsorScreenRules, EveryLogoIsOfferedAndPaysAsItsRowSays) {
+    ASSERT_EQ(sponsorLogos().size(), std::size(kLogoTable));
+    for (const LogoRow& row : kLogoTable) {
+        const SponsorLogo* logo = sponsorLogo(row.control);
+        ASSERT_NE(logo, nullptr) << row.control;
+        EXPECT_EQ(logo->name, row.name) << row.control;
+        EXPECT_EQ(stickerNumber(row.control), row.sticker) << row.control;
+        const std::string offered = row.offered;
+
+        // On offer: the always-logos from the start, the others once their division (or the
+        // code) has brought them.
+        EXPECT_EQ(logoShown(*logo, SponsorOffers{}), offered == "always") << row.control;
+        EXPECT_EQ(logoShown(*logo, SponsorOffers{false, true, false}),
+                  offered == "always" || offered == "lower")
+            << row.control;
+        EXPECT_EQ(logoShown(*logo, SponsorOffers{false, false, true}),
+                  offered == "always" || offered == "top")
+            << row.control;
+        EXPECT_EQ(logoShown(*logo, SponsorOffers{true, false, false}),
+                  offered == "always" || offered == "code")
+            << row.control;
+
+        // The offer with a 201 hp car at both ends of the logo's range, in a division where it is
+        // offered: horsePower × factor + r − 8 × d, with its fraction.
+        struct End {
+            int r;
+            const char* division;
+            const char* offer;
+        };
+        std::vector<End> ends;
+        if (offered == "always") {  // division 2: 160.8 + r − 16
+            ends = {{0, "2", "144.8"}, {4, "2", "148.8"}};
+        } else if (offered == "lower") {  // division 4: 160.8 + r − 32
+            ends = {{0, "4", "128.8"}, {5, "4", "133.8"}};
+        } else if (offered == "top") {  // TopFuel, d = -1: 160.8 + r + 8
+            ends = {{0, "TopFuel", "168.8"}, {6, "TopFuel", "174.8"}};
+        } else {  // Mestari in division 5: 402 + r − 40
+            ends = {{0, "5", "362"}, {8, "5", "370"}};
+        }
+        for (const End& end : ends) {
+            state.league.division = end.division;
+            choose(row.control, 201, end.r, row.range);
+            EXPECT_EQ(maksu(), end.offer) << row.control << " r " << end.r;
+            EXPECT_EQ(state.sponsorScreen.logo, row.name);
+            EXPECT_EQ(state.sponsorScreen.logoSticker, row.sticker);
+        }
+
+        // With a hi-fi set fitted the three hi-fi sponsors pay horsePower + r − 7 × d, r in 0..4,
+        // and say why; the others do not change.
+        state.accessories.stereo = "Auto hi-fi laitteet";
+        state.league.division = "2";
+        dialogs.messages.clear();
+        if (row.hiFi) {
+            choose(row.control, 201, 4, 5);
+            EXPECT_EQ(maksu(), "191") << row.control;  // 201 + 4 − 14
+            EXPECT_EQ(dialogs.messages, std::vector<std::string>{kHiFi}) << row.control;
+        } else if (offered == "always") {
+            choose(row.control, 201, 4, row.range);
+            EXPECT_EQ(maksu(), "148.8") << row.control;
+            EXPECT_TRUE(dialogs.messages.empty()) << row.control;
+        }
+        state.accessories.stereo.clear();
+    }
+}
+
 TEST_F(SponsorScreenRules, AHiFiSetMakesTheHiFiSponsorsPayMore) {
     state.accessories.stereo = "Pioneer KEH-1900";
     state.league.division = "4";

@@ -174,5 +174,58 @@ TEST_F(SavedGamesScreenTest, KeysGoToTheNameBoxNotToAClosedPanel) {
     EXPECT_EQ(state.teamName, "Äkäslompolon Ässät");
 }
 
+TEST_F(SavedGamesScreenTest, ANameOfFifteenCharactersSavesLoadsAndDeletes) {
+    openFromHub();
+    auto* box = control<QLineEdit>("savenimi");
+    box->setFocus();
+    // The sixteenth character does not go in.
+    QTest::keyClicks(box, "Mestaruuskausi9x");
+    ASSERT_EQ(box->text(), "Mestaruuskausi9");
+    control<QPushButton>("Command1")->click();
+    EXPECT_EQ(dialogs.messages.back(), "Tilanne talletettu");
+    // The box shows the file's whole name, longer than typing allows.
+    EXPECT_EQ(box->text(), "Mestaruuskausi9.sav");
+    ASSERT_EQ(list()->count(), 1);
+    EXPECT_EQ(list()->item(0)->text(), "Mestaruuskausi9.sav");
+
+    // Another career is played meanwhile; the saved one comes back.
+    const CareerNumber savedMoney = state.money;
+    state.money = 5;
+    box->clear();
+    clickRow(0);
+    EXPECT_EQ(box->text(), "Mestaruuskausi9.sav");
+    random.push(0.5);
+    random.push(0.5);
+    control<QPushButton>("Command2")->click();
+    EXPECT_EQ(dialogs.messages.back(), "Tilanne avattu");
+    EXPECT_EQ(state.money, savedMoney);
+
+    QTest::mouseClick(hub()->findChild<QWidget*>("Command22"), Qt::LeftButton);
+    ASSERT_TRUE(tilanteet()->isVisible());
+    clickRow(0);
+    control<QPushButton>("Command5")->click();
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / "Mestaruuskausi9.sav"));
+    EXPECT_EQ(list()->count(), 0);
+    // The box takes fifteen typed characters again, no more.
+    box->setFocus();
+    QTest::keyClicks(box, "Kevatkausi12345x");
+    EXPECT_EQ(box->text(), "Kevatkausi12345");
+}
+
+TEST_F(SavedGamesScreenTest, ALongNameShortenedInTheBoxTypesNoFurtherThanFifteen) {
+    saveFile("Mestaruuskausi9.sav", testing::playedCareer());
+    openFromHub();
+    clickRow(0);
+    auto* box = control<QLineEdit>("savenimi");
+    box->setFocus();
+    box->end(false);
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(box, Qt::Key_Backspace);
+    }
+    ASSERT_EQ(box->text(), "Mestaruuskaus");
+    QTest::keyClicks(box, "ixyz");
+    EXPECT_EQ(box->text(), "Mestaruuskausix");
+}
+
 }  // namespace
 }  // namespace vimmari

@@ -232,5 +232,110 @@ INSTANTIATE_TEST_SUITE_P(Steps, KilledSave,
                          ::testing::Values(WriteStep::temporaryWritten, WriteStep::flushed,
                                            WriteStep::renamed));
 
+TEST_F(SavedGames, AFailedFirstSaveDoesNotSpeakOfAnEarlierOne) {
+    // The game folder is a file: nothing can be written below it, and no save was ever there.
+    temp.write("tiedosto", "x");
+    const GameFolder blocked(temp.path() / "assets", temp.path() / "tiedosto");
+    const SaveOutcome saved = saveGame(career, blocked, "uusi", dialogs, sound);
+    EXPECT_FALSE(saved.saved);
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{"Tilannetta \"uusi.sav\" ei voitu tallentaa: tiedostoon "
+                                       "ei voitu kirjoittaa (levy voi olla täynnä tai kansio "
+                                       "suojattu)."});
+}
+
+TEST_F(SavedGames, ACareerWithoutATeamNameIsNotSavedAndTheNameIsAskedFor) {
+    career.teamName.clear();
+    const SaveOutcome saved = saveGame(career, folder, "nimetön", dialogs, sound);
+    EXPECT_FALSE(saved.saved);
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{"Tallillasi ei ole nimeä, eikä nimetöntä tilannetta voi "
+                                       "avata. Kirjoita ensin nimesi tallin Kuski ja talli "
+                                       "-ruutuun."});
+    EXPECT_EQ(everyFile(), std::vector<std::string>{"game"});
+}
+
+TEST_F(SavedGames, ACareerTheFileCouldNotHoldIsNotSavedAndSaysWhy) {
+    career.calendar.year = 10000;
+    const SaveOutcome saved = saveGame(career, folder, "kaukana", dialogs, sound);
+    EXPECT_FALSE(saved.saved);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].rfind("Tilannetta \"kaukana.sav\" ei tallennettu, koska sitä ei "
+                                        "voisi avata: rivin 144 luku ",
+                                        0),
+              0u)
+        << dialogs.messages[0];
+    EXPECT_EQ(everyFile(), std::vector<std::string>{"game"});
+}
+
+// A career with every number of the saved game at one end of what it may hold.
+struct BoundCase {
+    const char* what;
+    std::int32_t money;  // money, debt, score, races: the career's bound
+    int points;          // league points and the rivals'
+    int difficulty;
+    Calendar calendar;
+};
+
+class SavedAtTheBounds : public SavedGames, public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(SavedAtTheBounds, LoadsBackWhole) {
+    const BoundCase& c = GetParam();
+    career.money = c.money;
+    career.loanDebt = c.money;
+    career.careerScore = c.money;
+    career.racesWon = c.money;
+    career.racesLost = c.money;
+    career.league.divisionPoints = c.points;
+    career.series.seriesPoints = c.points;
+    career.league.divisionRivalPoints.fill(c.points);
+    career.series.seriesRivalPoints.fill(c.points);
+    career.difficulty = c.difficulty;
+    career.calendar = c.calendar;
+    ASSERT_TRUE(saveGame(career, folder, "raja", dialogs, sound).saved) << dialogs.messages.back();
+
+    GameState back;
+    testing::ScriptedRandom random{0.5, 0.5};
+    ASSERT_TRUE(loadGame(back, folder, "raja.sav", career.teamName, random, dialogs, sound))
+        << dialogs.messages.back();
+    EXPECT_EQ(back.money, c.money);
+    EXPECT_EQ(back.loanDebt, c.money);
+    EXPECT_EQ(back.careerScore, c.money);
+    EXPECT_EQ(back.racesWon, c.money);
+    EXPECT_EQ(back.racesLost, c.money);
+    EXPECT_EQ(back.league.divisionPoints, c.points);
+    EXPECT_EQ(back.series.seriesPoints, c.points);
+    EXPECT_EQ(back.league.divisionRivalPoints, career.league.divisionRivalPoints);
+    EXPECT_EQ(back.series.seriesRivalPoints, career.series.seriesRivalPoints);
+    EXPECT_EQ(back.difficulty, c.difficulty);
+    EXPECT_EQ(back.calendar.year, c.calendar.year);
+    EXPECT_EQ(back.calendar.month, c.calendar.month);
+    EXPECT_EQ(back.calendar.week, c.calendar.week);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, SavedAtTheBounds,
+    ::testing::Values(BoundCase{"top", 1'000'000'000, 32767, 2, Calendar{9999, 12, 4}},
+                      BoundCase{"bottom", -1'000'000'000, -32767, 0, Calendar{1000, 1, 1}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SavedGames, MoneyAndScoreStopAtTheBoundAndStillLoad) {
+    // A career one mark short of the bound wins a prize: it stops at the bound.
+    career.money = 999'999'999;
+    career.money += 10000;
+    career.careerScore = -999'999'995;
+    career.careerScore -= 30;
+    career.loanDebt = 2'000'000'000;
+    EXPECT_EQ(career.money, 1'000'000'000);
+    EXPECT_EQ(career.careerScore, -1'000'000'000);
+    EXPECT_EQ(career.loanDebt, 1'000'000'000);
+    ASSERT_TRUE(saveGame(career, folder, "rikas", dialogs, sound).saved);
+    GameState back;
+    testing::ScriptedRandom random{0.5, 0.5};
+    ASSERT_TRUE(loadGame(back, folder, "rikas.sav", career.teamName, random, dialogs, sound));
+    EXPECT_EQ(back.money, 1'000'000'000);
+    EXPECT_EQ(back.careerScore, -1'000'000'000);
+}
+
 }  // namespace
 }  // namespace vimmari

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "racing/long_race_result_screen.h"
 #include "racing/long_race_scene_screen.h"
 #include "racing/series_rivals.h"
+#include "racing/strip_result_screen.h"
 #include "support/shell_fixture.h"
 #include "ui/display_text.h"
 
@@ -271,9 +273,15 @@ TEST_F(LongRaceScreenTest, TheResultClosesFromTheKeyboardWhateverCameBefore) {
         lightTicks(2);
         key(Qt::Key_Space);  // a false start ends the race at once
         ASSERT_TRUE(tulos()->isVisible());
+        // The key that ended the race is let go, and the result's first moments pass.
+        QKeyEvent spaceUp(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+        QApplication::sendEvent(QApplication::focusWidget(), &spaceUp);
+        QTest::qWait(ui::ResultPanel::kDeafMs);
         for (Qt::Key k : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab}) {
             QKeyEvent repeat(QEvent::KeyPress, k, Qt::NoModifier, QString(), k == Qt::Key_Right);
             QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+            QKeyEvent letGo(QEvent::KeyRelease, k, Qt::NoModifier, QString(), k == Qt::Key_Right);
+            QApplication::sendEvent(QApplication::focusWidget(), &letGo);
         }
         QKeyEvent repeatedSpace(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
         QApplication::sendEvent(QApplication::focusWidget(), &repeatedSpace);
@@ -281,6 +289,10 @@ TEST_F(LongRaceScreenTest, TheResultClosesFromTheKeyboardWhateverCameBefore) {
         EXPECT_EQ(QApplication::focusWidget(), tulos()->closeButton());
         QKeyEvent press(QEvent::KeyPress, closing, Qt::NoModifier);
         scripted([&] { QApplication::sendEvent(QApplication::focusWidget(), &press); });
+        QKeyEvent closingUp(QEvent::KeyRelease, closing, Qt::NoModifier);
+        if (QWidget* focus = QApplication::focusWidget()) {
+            QApplication::sendEvent(focus, &closingUp);
+        }
         EXPECT_FALSE(pitka()->isVisible()) << closing;
         EXPECT_TRUE(hub()->isVisible()) << closing;
     }
@@ -324,6 +336,13 @@ TEST_F(LongRaceScreenTest, TheBoardAndTheBodiesArePaintedWhereTheRaceHasThem) {
     const QImage low = grab();
     EXPECT_NE(at(high, centreX, 360 + 400), at(low, centreX, 360 + 400));
     EXPECT_NE(at(high, centreX, 5000 + 400), at(low, centreX, 5000 + 400));
+}
+
+TEST_F(LongRaceScreenTest, TheResultShowsTheClassScreensPictureBehindItsFigures) {
+    const QImage classPicture = shell->screen(ScreenId::classRaces)->background().toImage();
+    ASSERT_FALSE(classPicture.isNull());
+    EXPECT_EQ(tulos()->background().toImage(), classPicture);
+    EXPECT_EQ(strip()->result()->background().toImage(), classPicture);
 }
 
 }  // namespace

@@ -20,9 +20,14 @@
 #include "career/new_game_screen.h"
 #include "cars/car_shop_screen.h"
 #include "cars/catalogue.h"
+#include "history/run_history.h"
+#include "racing/long_race_result_screen.h"
+#include "racing/long_race_screen.h"
 #include "racing/race_entry.h"
 #include "racing/strip_race.h"
 #include "racing/strip_result_screen.h"
+#include "racing/time_slip.h"
+#include "racing/time_slip_screen.h"
 #include "support/shell_fixture.h"
 #include "tuning/magazine_screen.h"
 
@@ -367,9 +372,15 @@ TEST_F(StripScreenTest, TheResultClosesFromTheKeyboardWhateverCameBefore) {
         key(Qt::Key_Space);
         ASSERT_GT(runToResult(), 0);
         ASSERT_TRUE(tulos()->isVisible());
+        // The key that ended the race is let go, and the result's first moments pass.
+        QKeyEvent spaceUp(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+        QApplication::sendEvent(QApplication::focusWidget(), &spaceUp);
+        QTest::qWait(ui::ResultPanel::kDeafMs);
         for (Qt::Key k : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_Tab}) {
             QKeyEvent repeat(QEvent::KeyPress, k, Qt::NoModifier, QString(), k == Qt::Key_Up);
             QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+            QKeyEvent letGo(QEvent::KeyRelease, k, Qt::NoModifier, QString(), k == Qt::Key_Up);
+            QApplication::sendEvent(QApplication::focusWidget(), &letGo);
         }
         QKeyEvent repeatedSpace(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
         QApplication::sendEvent(QApplication::focusWidget(), &repeatedSpace);
@@ -377,6 +388,10 @@ TEST_F(StripScreenTest, TheResultClosesFromTheKeyboardWhateverCameBefore) {
         EXPECT_EQ(QApplication::focusWidget(), tulos()->closeButton());
         QKeyEvent press(QEvent::KeyPress, closing, Qt::NoModifier);
         scripted([&] { QApplication::sendEvent(QApplication::focusWidget(), &press); });
+        QKeyEvent closingUp(QEvent::KeyRelease, closing, Qt::NoModifier);
+        if (QWidget* focus = QApplication::focusWidget()) {
+            QApplication::sendEvent(focus, &closingUp);
+        }
         EXPECT_FALSE(tie()->isVisible()) << closing;
         EXPECT_TRUE(hub()->isVisible()) << closing;
     }
@@ -395,6 +410,169 @@ TEST_F(StripScreenTest, TheLongestWinnerCaptionShowsWhole) {
                   caption->contentsRect().width())
             << window.width();
     }
+}
+
+// ---- the time slip and the run history
+
+// Every control of a result panel but the slip's button, and where it lies.
+std::vector<QWidget*> othersOf(QWidget* panel, QWidget* except) {
+    std::vector<QWidget*> others;
+    for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != except && !w->isHidden() && w->objectName() != "reuna" &&
+            w->objectName() != "kortti" && w->objectName() != "otsikkotausta") {
+            others.push_back(w);
+        }
+    }
+    return others;
+}
+
+TEST_F(StripScreenTest, TheQuarterMileResultOffersTheSlipWithoutCoveringAControl) {
+    startCareer(true);
+    enterRace();
+    lightTicks(65);
+    key(Qt::Key_Space);
+    ASSERT_GT(runToResult(), 0);
+    for (QSize window : {QSize(800, 600), QSize(1280, 960)}) {
+        surface.resize(window);
+        auto* button = in<QPushButton>(tulos(), "Aikakortti");
+        ASSERT_TRUE(button->isVisible());
+        EXPECT_EQ(button->text(), "Aikakortti");
+        for (QWidget* other : othersOf(tulos(), button)) {
+            EXPECT_FALSE(other->geometry().intersects(button->geometry()))
+                << other->objectName().toStdString();
+        }
+        EXPECT_TRUE(tulos()->rect().contains(button->geometry()));
+    }
+    // The long race's panel is the same panel without the slip.
+    auto* longRace = shell->screen<LongRaceScreen>(ScreenId::longRace);
+    EXPECT_EQ(longRace->result()->findChild<QPushButton*>("Aikakortti"), nullptr);
+}
+
+TEST_F(StripScreenTest, TheSlipShowsBesideTheResultWithTheRunsOwnFigures) {
+    startCareer(true);
+    enterRace();
+    lightTicks(70);
+    key(Qt::Key_Space);
+    ASSERT_GT(runToResult(), 0);
+    TimeSlipCard* card = tie()->slip();
+    EXPECT_FALSE(card->isVisible());
+    auto* button = in<QPushButton>(tulos(), "Aikakortti");
+    button->click();
+    ASSERT_TRUE(card->isVisible());
+    EXPECT_FALSE(card->geometry().intersects(tulos()->geometry()));
+    EXPECT_EQ(surface.focusWidget(), tulos()->closeButton());
+
+    // The 1/4 mile and its speed are the panel's; the reaction is the launch at tick 70.
+    const QString time = slipSeconds({true, state.strip.quarterMileTime, 0});
+    const QString speed = QString::number(state.strip.topSpeed);
+    const QStringList& lines = card->lines();
+    auto line = [&](const QString& label) {
+        for (const QString& l : lines) {
+            if (l.startsWith(label)) {
+                return l;
+            }
+        }
+        return QString();
+    };
+    EXPECT_EQ(line("Reaktio").split(' ', Qt::SkipEmptyParts).at(1), slipSeconds({true, 0.70, 0}));
+    EXPECT_EQ(line("1/4 maili").split(' ', Qt::SkipEmptyParts).at(2), time);
+    const QStringList quarterLines = lines.filter("km/h");
+    ASSERT_EQ(quarterLines.size(), 2);
+    EXPECT_EQ(quarterLines.at(1).split(' ', Qt::SkipEmptyParts).at(1), speed);
+    EXPECT_TRUE(lines.contains(QStringLiteral("SINÄ: Kaahari")));
+    EXPECT_EQ(lines.last().trimmed(), "VOITTAJA: SINÄ");
+    EXPECT_EQ(card->markedColumn(), 1);
+
+    button->click();
+    EXPECT_FALSE(card->isVisible());
+    button->click();
+    scripted([&] { tulos()->closeButton()->click(); });
+    EXPECT_FALSE(card->isVisible());
+    // The next race starts with the slip out of sight.
+    state.fuelLevel = 0;
+    enterRace();
+    lightTicks(64);
+    key(Qt::Key_Space);
+    ASSERT_TRUE(tulos()->isVisible());
+    EXPECT_FALSE(in<QPushButton>(tulos(), "Aikakortti")->isChecked());
+    EXPECT_FALSE(card->isVisible());
+}
+
+// The run goes into the history once its result is closed, not while it shows; false starts and
+// aborted runs too, each with what it reached.
+TEST_F(StripScreenTest, EveryRunIsStoredOnceItsResultIsClosed) {
+    startCareer(true);
+    history::RunHistory store(temp.path() / "ajohistoria.sqlite");
+    const int car = state.car.ownedCar->catalogueNumber;
+
+    enterRace();
+    const Calendar raced = state.calendar;
+    const int hp = state.strip.playerHp;
+    lightTicks(70);
+    key(Qt::Key_Space);
+    ASSERT_GT(runToResult(), 0);
+    const TimeSlip slip = timeSlip(state.strip);
+    const double official = state.strip.quarterMileTime;  // the panel's, before the close clears it
+    EXPECT_TRUE(store.runs("Kaahari", car).empty());
+    scripted([&] { tulos()->closeButton()->click(); });
+    EXPECT_TRUE(store.runs("Kaahari", car).empty()) << "written before the close had finished";
+    ASSERT_TRUE(waitFor([&] { return !store.runs("Kaahari", car).empty(); }));
+    auto runs = store.runs("Kaahari", car);
+    ASSERT_EQ(runs.size(), 1u);
+    const RunRecord& run = runs[0].run;
+    EXPECT_EQ(run.date.week, raced.week);
+    EXPECT_EQ(run.date.month, raced.month);
+    EXPECT_EQ(run.date.year, raced.year);
+    EXPECT_EQ(run.race, "Divisioona 5");
+    EXPECT_EQ(run.setup.car, std::string(state.car.ownedCar->displayName));
+    EXPECT_EQ(run.setup.horsePower, hp);
+    EXPECT_EQ(run.caption, "Voittaja : Kaahari");
+    EXPECT_EQ(run.prize, 100);
+    EXPECT_EQ(run.slip.end, RaceEnd::finished);
+    EXPECT_EQ(run.slip.winner, SlipWinner::player);
+    for (int m = 0; m < kSlipMarkCount; ++m) {
+        EXPECT_EQ(run.slip.player.marks[m].reached, slip.player.marks[m].reached) << m;
+        EXPECT_DOUBLE_EQ(run.slip.player.marks[m].seconds, slip.player.marks[m].seconds) << m;
+        EXPECT_EQ(run.slip.player.marks[m].kmh, slip.player.marks[m].kmh) << m;
+    }
+    EXPECT_DOUBLE_EQ(run.slip.player.marks[kQuarterMile].seconds, official);
+
+    // A false start, then an aborted run.
+    state.fuelLevel = 0;
+    enterRace();
+    lightTicks(30);
+    key(Qt::Key_Space);
+    scripted([&] { tulos()->closeButton()->click(); });
+    state.fuelLevel = 0;
+    enterRace();
+    lightTicks(70);
+    key(Qt::Key_Space);
+    scripted([&] { tie()->runTick(); }, {0.0, testing::ScriptedRandom::rFor(1, 1, 8)});
+    in<QPushButton>(tie(), "Keskeytä")->click();
+    scripted([&] { tulos()->closeButton()->click(); });
+    ASSERT_TRUE(waitFor([&] { return store.runs("Kaahari", 0).size() == 3; }));
+    runs = store.runs("Kaahari", 0);
+    EXPECT_EQ(runs[1].run.slip.end, RaceEnd::falseStart);
+    EXPECT_DOUBLE_EQ(runs[1].run.slip.player.reaction, 0.30);
+    EXPECT_EQ(runs[0].run.slip.end, RaceEnd::aborted);
+    EXPECT_FALSE(runs[0].run.slip.player.marks[kSixtyFeet].reached);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(StripScreenTest, ADamagedHistoryIsKeptAsideAndTheRunStoredInANewOne) {
+    startCareer(true);
+    temp.write("ajohistoria.sqlite", "rikki");
+    enterRace();
+    lightTicks(64);
+    key(Qt::Key_Space);
+    scripted([&] { tulos()->closeButton()->click(); });
+    ASSERT_TRUE(waitFor([&] { return !dialogs.messages.empty(); }));
+    EXPECT_EQ(dialogs.messages.back(),
+              "Ajohistoria oli vioittunut, joten se aloitettiin alusta. Vanha tiedosto on "
+              "tallessa nimellä ajohistoria.sqlite.vioittunut.");
+    EXPECT_EQ(temp.read("ajohistoria.sqlite.vioittunut"), "rikki");
+    history::RunHistory store(temp.path() / "ajohistoria.sqlite");
+    EXPECT_EQ(store.runs("Kaahari", 0).size(), 1u);
 }
 
 }  // namespace

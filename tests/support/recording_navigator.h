@@ -18,6 +18,7 @@ public:
     void news(const std::string& article) override { articles.push_back(article); }
     void changed() override { ++changes; }
     void quit() override { ++quits; }
+    void startIntro() override { ++intros; }
     void endWithoutCredits() override { ++endings; }
 
     std::vector<ScreenId> shown;
@@ -25,6 +26,7 @@ public:
     std::vector<std::string> articles;
     int changes = 0;
     int quits = 0;
+    int intros = 0;
     int endings = 0;
 };
 

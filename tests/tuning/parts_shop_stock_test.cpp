@@ -410,14 +410,10 @@ TEST_F(PartsShopTest, TheAskingPriceMayReachTwiceTheReferencePlusTheDrawButNoMor
         int limit;  // ⌊2P + r⌋ with P = r + base, the fixed value, or r alone
     };
     const Case cases[] = {
-        {"1.0s-4", 30, 2 * (30 + 100) + 30},
-        {"1.0s-4", 79, 2 * (79 + 100) + 79},
-        {"Kisa TwinTurbo", 55, 2 * (55 + 7000) + 55},
-        {"Elokuva Renkaat", 40, 2 * 0 + 40},
-        {"Kissanpentuja", 79, 2 * 10 + 79},
-        {"Paukkulaakerit", 30, 2 * 15 + 30},
-        {"Tekomännät", 50, 2 * 50 + 50},
-        {"Sports mittaristo", 31, 2 * (31 + 280) + 31},
+        {"1.0s-4", 30, 2 * (30 + 100) + 30},      {"1.0s-4", 79, 2 * (79 + 100) + 79},
+        {"Garret 1", 55, 2 * (55 + 2000) + 55},   {"Elokuva Renkaat", 40, 2 * 0 + 40},
+        {"Kissanpentuja", 79, 2 * 10 + 79},       {"Paukkulaakerit", 30, 2 * 15 + 30},
+        {"Tekomännät", 50, 2 * 50 + 50},          {"Sports mittaristo", 31, 2 * (31 + 280) + 31},
         {"13´-Festivalvanteet", 60, 2 * 60 + 60},
     };
     for (const Case& c : cases) {
@@ -458,4 +454,69 @@ TEST_F(PartsShopTest, TheAskingPriceMayReachTwiceTheReferencePlusTheDrawButNoMor
 }
 
 }  // namespace
+TEST_F(PartsShopTest, AnAccessoryOfAKindTheCarHasIsNotFittedAndTheFittedOneStays) {
+    struct Case {
+        const char* code;
+        std::function<void(Accessories&)> fit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Auto hi-fi laitteet", [](Accessories& a) { a.stereo = "Auto hi-fi laitteet"; },
+         "Autossa on jo hi-fi laitteet. Irroita ensin vanhat, jos haluat vaihtaa ne."},
+        {"Ralli ratti & penkki", [](Accessories& a) { a.rallyWheel = true; },
+         "Autossa on jo ralliratti ja kuppipenkit. Toisia ei mahdu."},
+        {"Sports mittaristo", [](Accessories& a) { a.extraGauges = true; },
+         "Autossa on jo sports mittaristo. Toista ei mahdu kojelautaan."},
+        {"Nopat ja kuuset", [](Accessories& a) { a.fuzzyDice = true; },
+         "Autossa roikkuu jo nopat ja kuuset. Ei sinne enempää mahdu."},
+    };
+    for (const Case& c : cases) {
+        state = testing::kadettCareer();
+        c.fit(state.accessories);
+        state.partsStore = {"4-v", c.code};
+        pickFromStock(1);
+        dialogs.messages.clear();
+        sound.calls.clear();
+        const std::string before = watched(state);
+        EXPECT_FALSE(installFromStock(state, random, sound, dialogs)) << c.code;
+        EXPECT_EQ(dialogs.messages, (Items{c.message})) << c.code;
+        EXPECT_EQ(watched(state), before) << c.code;
+        EXPECT_EQ(sound.calls, (Items{"play menu 2"})) << c.code;
+    }
+    // The hi-fi set taken off first, the new one goes on and the old one waits in the stock.
+    state = testing::kadettCareer();
+    state.accessories.stereo = "Auto hi-fi laitteet";
+    state.partsStore = {"Auto hi-fi laitteet"};
+    ASSERT_TRUE(removeStereo(state, dialogs));
+    ASSERT_EQ(state.partsStore, (Items{"Auto hi-fi laitteet", "Auto hi-fi laitteet"}));
+    pickFromStock(0);
+    bonusDraw(3);
+    EXPECT_TRUE(installFromStock(state, random, sound, dialogs));
+    EXPECT_EQ(state.accessories.stereo, "Auto hi-fi laitteet");
+    EXPECT_EQ(state.partsStore, (Items{"Auto hi-fi laitteet"}));
+}
+
+TEST_F(PartsShopTest, AnAskingPriceTheBoxCannotHoldIsRefusedByTheRules) {
+    for (const int asked : {-1, -9999, 10000, 2'000'000'000}) {
+        state = testing::kadettCareer();
+        state.partsStore = {"Kisa TwinTurbo"};
+        pickFromStock(0);
+        dialogs.messages.clear();
+        const std::string before = watched(state);
+        EXPECT_FALSE(listInMagazine(state, asked, random, sound, dialogs)) << asked;
+        EXPECT_EQ(dialogs.messages, (Items{"Pyydä osasta hintaa 0 - 9999 markkaa."})) << asked;
+        EXPECT_EQ(watched(state), before) << asked;
+        EXPECT_EQ(random.remaining(), 0u) << "nothing drawn for a price that is no price";
+    }
+    // The box's own ends are prices like any other.
+    for (const int asked : {0, 9999}) {
+        state = testing::kadettCareer();
+        state.partsStore = {"Kisa TwinTurbo"};
+        pickFromStock(0);
+        random.push(ScriptedRandom::rFor(30, 30, 79));
+        EXPECT_TRUE(listInMagazine(state, asked, random, sound, dialogs)) << asked;
+        EXPECT_EQ(state.magazineAds.total, asked);
+    }
+}
+
 }  // namespace vimmari

@@ -59,11 +59,48 @@ bool isAudioLibraryHeader(const std::string& header) {
     return header.rfind("AL/", 0) == 0 || header.rfind("libopenmpt", 0) == 0;
 }
 
+// The folders of the intro and the credits: programs of their own beside the game, whose rules
+// stand on base/ and state/ alone.
+bool isCompanion(std::string_view folder) {
+    return folder == "intro" || folder == "credits";
+}
+
+std::optional<std::string> companionBreach(const std::string& folder, bool screen, bool quoted,
+                                           const std::string& header) {
+    if (!quoted) {
+        if (!screen && isToolkitHeader(header)) {
+            return "a rules file uses the user-interface toolkit";
+        }
+        return isAudioLibraryHeader(header)
+                   ? std::optional<std::string>("the " + folder +
+                                                "/ program uses the audio library")
+                   : std::nullopt;
+    }
+    const std::string target = firstFolder(header);
+    if (target == folder || target == "base" || target == "state") {
+        return !screen && isScreenFile(header)
+                   ? std::optional<std::string>("a rules file includes a screen")
+                   : std::nullopt;
+    }
+    if (screen && target == "ui") {
+        return std::nullopt;
+    }
+    return screen
+               ? "a screen of " + folder + "/ includes only ui/, base/, state/ and its own folder"
+               : "a rules file of " + folder + "/ includes only base/, state/ and its own folder";
+}
+
 // Why the include breaks the layers, or nothing when it does not.
 std::optional<std::string> breach(const std::string& folder, bool screen, bool quoted,
                                   const std::string& header) {
+    if (isCompanion(folder)) {
+        return companionBreach(folder, screen, quoted, header);
+    }
     const std::string target = quoted ? firstFolder(header) : std::string();
     const bool targetScreen = isScreenFile(header);
+    if (isCompanion(target)) {
+        return "the game does not include the " + target + "/ program";
+    }
     const auto rank = ruleRank(folder);
     if (rank && !screen) {
         if (!quoted && isToolkitHeader(header)) {
@@ -101,6 +138,17 @@ std::optional<std::string> breach(const std::string& folder, bool screen, bool q
         }
         return std::nullopt;
     }
+    if (folder == "history") {
+        if (!quoted) {
+            return isAudioLibraryHeader(header)
+                       ? std::optional<std::string>("the run history uses the audio library")
+                       : std::nullopt;
+        }
+        if (target == folder || (ruleRank(target) && !targetScreen)) {
+            return std::nullopt;
+        }
+        return "history/ includes only base/, state/ and the rules";
+    }
     if (folder == "ui" || folder == "audio") {
         if (!quoted) {
             return folder == "audio" && isToolkitHeader(header)
@@ -126,7 +174,7 @@ std::vector<Breach> check(const fs::path& root) {
     std::vector<fs::path> files;
     for (const std::string_view folder :
          {"base", "state", "cars", "tuning", "economy", "racing", "competitions", "persistence",
-          "career", "ui", "audio", "app"}) {
+          "career", "intro", "credits", "ui", "audio", "history", "app"}) {
         const fs::path dir = root / folder;
         if (!fs::is_directory(dir)) {
             continue;

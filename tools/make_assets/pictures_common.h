@@ -27,6 +27,8 @@ void makePanels(const QDir& kuvat);       // the 640x480 panel backgrounds
 void makeVenues(const QDir& kuvat);       // the drag strip and the race backdrops
 void makeButtons(const QDir& napit);
 void makeTrophies(const QDir& pokaalit);
+// One of the trophies by its file name ("smpokaali"), at `scale` times its 96 × 128 pixels.
+QImage trophyPicture(std::string_view name, double scale);
 void makeVehicles(const QDir& autot);
 void makeCursor(const QDir& kuvat);  // the hub's mouse pointer
 // The strip screen: lamps, board and gauges; the cockpit extras and what lies on the road; the

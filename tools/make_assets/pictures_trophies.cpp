@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace make_assets::pictures {
@@ -469,29 +471,40 @@ void tuneTrophy(QPainter& p) {  // a gold piston and connecting rod on a base
     sparkle(p, QPointF(kCx + 13, 52), 4);
 }
 
+constexpr std::pair<const char*, void (*)(QPainter&)> kTrophies[] = {
+    {"smpokaali", smCup},
+    {"topfuelpokaali", topFuelCup},
+    {"tpokaali", tCup},
+    {"cuppokaali", bigCup},
+    {"MMPokaali", worldCup},
+    {"Pikkupokaali", smallCup},
+    {"Historicpokaali", historicCup},
+    {"Takapokaali", rearWheelTrophy},
+    {"Etupokaali", crystalTrophy},
+    {"Tunepokaali", tuneTrophy},
+};
+
 }  // namespace
 
-void makeTrophies(const QDir& pokaalit) {
-    const std::pair<const char*, void (*)(QPainter&)> trophies[] = {
-        {"smpokaali", smCup},
-        {"topfuelpokaali", topFuelCup},
-        {"tpokaali", tCup},
-        {"cuppokaali", bigCup},
-        {"MMPokaali", worldCup},
-        {"Pikkupokaali", smallCup},
-        {"Historicpokaali", historicCup},
-        {"Takapokaali", rearWheelTrophy},
-        {"Etupokaali", crystalTrophy},
-        {"Tunepokaali", tuneTrophy},
-    };
-    for (const auto& [name, draw] : trophies) {
-        QImage image = newSprite(kWidth, kHeight);
-        {
+QImage trophyPicture(std::string_view name, double scale) {
+    for (const auto& [file, draw] : kTrophies) {
+        if (name == file) {
+            QImage image = newSprite(static_cast<int>(std::lround(kWidth * scale)),
+                                     static_cast<int>(std::lround(kHeight * scale)));
             QPainter p(&image);
             prepare(p);
+            p.scale(scale, scale);
             draw(p);
+            return image;
         }
-        savePng(image, pokaalit, QString::fromUtf8(name) + QStringLiteral(".png"));
+    }
+    throw std::runtime_error("no trophy named " + std::string(name));
+}
+
+void makeTrophies(const QDir& pokaalit) {
+    for (const auto& [name, draw] : kTrophies) {
+        savePng(trophyPicture(name, 1.0), pokaalit,
+                QString::fromUtf8(name) + QStringLiteral(".png"));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "tools/make_assets/pictures_vehicles.h"
 
 #include "cars/catalogue.h"
+#include "cars/custom_body.h"
 
 #include <algorithm>
 #include <cctype>
@@ -177,10 +178,14 @@ void applyColours(Design& s) {
         s.accent = paintLight > 0.5 ? QColor(30, 30, 36) : QColor(245, 245, 245);
 }
 
-QImage vehiclePicture(const Design& s) {
-    QImage image = newSprite(kWidth, kHeight);
+}  // namespace
+
+QImage vehiclePicture(const Design& s, double scale) {
+    QImage image = newSprite(static_cast<int>(std::lround(kWidth * scale)),
+                             static_cast<int>(std::lround(kHeight * scale)));
     QPainter p(&image);
     prepare(p);
+    p.scale(scale, scale);
     switch (s.kind) {
         case Kind::dragster:
             drawDragster(p, s);
@@ -208,17 +213,11 @@ QImage vehiclePicture(const Design& s) {
     return image;
 }
 
-}  // namespace
-
-}  // namespace vehicles
-
-void makeVehicles(const QDir& autot) {
+std::vector<Design> catalogueDesigns() {
     // Cars that look alike (same kind, about the same size) get different paints.
-    using vehicles::Design;
-    using vehicles::kPaletteSize;
     std::vector<Design> designs;
     for (const vimmari::CarModel& car : vimmari::catalogue()) {
-        Design s = vehicles::describe(car);
+        Design s = describe(car);
         for (int attempt = 0; attempt < kPaletteSize; ++attempt) {
             const bool clash = std::any_of(designs.begin(), designs.end(), [&](const Design& o) {
                 return o.kind == s.kind && std::abs(o.length - s.length) < 16 &&
@@ -228,9 +227,16 @@ void makeVehicles(const QDir& autot) {
                 break;
             s.paintIndex = (s.paintIndex + 7) % kPaletteSize;
         }
-        vehicles::applyColours(s);
+        applyColours(s);
         designs.push_back(s);
     }
+    return designs;
+}
+
+}  // namespace vehicles
+
+void makeVehicles(const QDir& autot) {
+    const std::vector<vehicles::Design> designs = vehicles::catalogueDesigns();
     std::size_t i = 0;
     for (const vimmari::CarModel& car : vimmari::catalogue()) {
         const QString name = QString::fromUtf8(car.pictureControl.data(),
@@ -238,6 +244,19 @@ void makeVehicles(const QDir& autot) {
         savePng(vehicles::vehiclePicture(designs[i]), autot, name + QStringLiteral(".png"));
         ++i;
     }
+    // The edited car before it is painted, or when its paint is lost: a plain body in grey
+    // primer, for the player to paint.
+    Design primer = vehicles::describe(vimmari::editedCar());
+    primer.kind = vehicles::Kind::sedan;
+    primer.stripes = vehicles::Stripes::none;
+    primer.scoop = primer.blower = primer.wing = primer.lip = primer.vents = false;
+    primer.sunroof = primer.roofRack = primer.number = primer.exhausts = false;
+    primer.paint = QColor(146, 148, 144);
+    primer.accent = QColor(96, 98, 96);
+    savePng(vehicles::vehiclePicture(primer), autot,
+            QString::fromUtf8(vimmari::editedCar().pictureControl.data(),
+                              static_cast<qsizetype>(vimmari::editedCar().pictureControl.size())) +
+                QStringLiteral(".png"));
 }
 
 }  // namespace make_assets::pictures

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace make_assets::pictures::vehicles {
 
@@ -160,6 +161,11 @@ void drawChromeBar(QPainter& p, const QRectF& r);
 
 // Every car built on a Body: saloons, coupes, vans, pickups, racers, funny cars.
 void drawCar(QPainter& p, const Design& s);
+// Every catalogue car's design, in catalogue order, as its shop picture is drawn.
+std::vector<Design> catalogueDesigns();
+// A car's picture at `scale` times the sprite's size, for pictures that show it larger.
+QImage vehiclePicture(const Design& s, double scale = 1.0);
+
 // The ones with their own build.
 void drawDragster(QPainter& p, const Design& s);
 void drawHotRod(QPainter& p, const Design& s);

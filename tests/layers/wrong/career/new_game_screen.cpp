@@ -1,0 +1,2 @@
+#include "career/hub_screen.h"
+#include "intro/slideshow.h"

@@ -1,0 +1,4 @@
+#include "credits/divizev_screen.h"
+#include <QLabel>
+#include "app/shell.h"
+#include "ui/panel.h"

@@ -1,0 +1,4 @@
+#include "intro/slideshow.h"
+#include <QWidget>
+#include "base/random.h"
+#include "career/hub.h"
