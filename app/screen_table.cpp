@@ -56,7 +56,7 @@ std::span<const ScreenRow> screenTable() {
         ScreenRow{ScreenId::loanShark, "Kiskuri", ScreenKind::panel,
                   QRect(QPoint(4300, 1100), LoanSharkScreen::kTwips), make<LoanSharkScreen>},
         ScreenRow{ScreenId::magazine, "Lehti", ScreenKind::panel,
-                  QRect(QPoint(3000, 1100), MagazineScreen::kTwips), make<MagazineScreen>},
+                  QRect(QPoint(2800, 1000), MagazineScreen::kTwips), make<MagazineScreen>},
         ScreenRow{ScreenId::strip, "tie", ScreenKind::full, kFull, make<StripScreen>},
         ScreenRow{ScreenId::bracket, "cup", ScreenKind::full, kFull, make<BracketScreen>},
         ScreenRow{ScreenId::classRaces, "Osa", ScreenKind::panel,

@@ -122,7 +122,7 @@ void Shell::closePanels(ScreenId except) {
 
 void Shell::news(const std::string& article) {
     auto* lehti = screen<MagazineScreen>(ScreenId::magazine);
-    lehti->showNews(ui::qs(article));
+    lehti->showNews(article);
     lehti->show();
     lehti->raise();
 }

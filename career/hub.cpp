@@ -16,7 +16,7 @@ constexpr std::array<MenuButtonInfo, kMenuButtonCount> kMenu = {{
     {"Command7", "Tilanne katsaus tallin puolelle.", "Autotalli", ScreenId::statusPanel, true},
     {"Command12", "Pistetilasto kauden kisoista", "Taulukko", ScreenId::leagueTable, true},
     {"Command29", "Vimmarikisojen pitkäveto", "Veikkaus", ScreenId::betting, true},
-    {"Command19", "Divadozerirodav. Hinta 10", "Lehti", ScreenId::magazine, false},
+    {"Command19", "Divadozerirodav. Hinta 10", "Lehti", ScreenId::magazine, true},
     {"command", "Eri luokkien osakilpailut", "Osa", ScreenId::classRaces, true},
     {"Command23", "Pitkän matkan kilpailu", "Pitkä", ScreenId::longRace, true},
     {"Command5", "Varttimailin kilpailu", "Vartti", ScreenId::strip, true},

@@ -6,6 +6,7 @@
 #include "base/sound_effects.h"
 #include "career/career_end.h"
 #include "racing/race_entry.h"
+#include "tuning/magazine.h"
 #include "tuning/performance.h"
 
 namespace vimmari {
@@ -176,13 +177,16 @@ void HubScreen::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void HubScreen::menuClicked(MenuButton button) {
-    // The race entry, the sponsors and the coupon click first thing themselves.
+    // The race entry, the sponsors, the coupon and the magazine click first thing themselves.
     if (button != MenuButton::Command5 && button != MenuButton::Command4 &&
-        button != MenuButton::Command29) {
+        button != MenuButton::Command29 && button != MenuButton::Command19) {
         playEffect(s_.sound, s_.state.sound, MenuEffect::Button);
     }
     if (button == MenuButton::Command22) {
         openSavedGamesFromHub(s_.state);
+    }
+    if (button == MenuButton::Command19) {
+        buyIssue(s_.state, s_.random, s_.sound);
     }
     const bool shown = s_.navigator.show(menuButtonInfo(button).opens);
     if (shown && button == MenuButton::Command22) {

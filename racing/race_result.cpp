@@ -4,6 +4,7 @@
 
 #include "base/sound_effects.h"
 #include "state/game_state.h"
+#include "tuning/magazine.h"
 
 namespace vimmari {
 
@@ -45,11 +46,8 @@ void garageEvents(GameState& state, Random& random, Dialogs& dialogs) {
         dialogs.message(kStereoStolenMessage);
         state.accessories.stereo.clear();
     }
-    if (k == 2 && !state.magazineAds.parts.empty()) {
-        dialogs.message(std::string(kAdsSoldMessage) + std::to_string(state.magazineAds.total));
-        state.money += state.magazineAds.total;
-        state.magazineAds.parts.clear();
-        state.magazineAds.total = 0;
+    if (k == 2) {
+        sellOwnAds(state, dialogs);
     }
 }
 

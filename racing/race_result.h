@@ -28,7 +28,5 @@ void garageEvents(GameState& state, Random& random, Dialogs& dialogs);
 
 inline constexpr std::string_view kStereoStolenMessage =
     "Auto hi-fi laitteistosi oli varastettu yön aikana, eikä sinulla ollut varkaus vakuutusta!!";
-inline constexpr std::string_view kAdsSoldMessage =
-    "Joku oli ostanut osasi myynti-ilmoituksestasi, Tienasit juuri : ";
 
 }  // namespace vimmari

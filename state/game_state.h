@@ -17,6 +17,7 @@
 #include "state/economy_state.h"
 #include "state/knockout_state.h"
 #include "state/long_race_state.h"
+#include "state/magazine_state.h"
 #include "state/part_slots.h"
 #include "state/parts_shop_state.h"
 #include "state/strip_state.h"
@@ -165,13 +166,6 @@ struct Accessories {
     bool rallyWheel = false;   // the rally steering wheel and bucket seats
     bool fuzzyDice = false;    // the dice and the air fresheners
     std::string stereo;        // the fitted hi-fi set's name; empty = none
-};
-
-// The player's own ads in the magazine's classified list: part codes and their asking total.
-// They last for the run of the program.
-struct MagazineAds {
-    std::vector<std::string> parts;
-    std::int32_t total = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -328,6 +322,8 @@ struct GameState {
     // ---- program run
     // The player's ads in the magazine's classified list.
     MagazineAds magazineAds;
+    // The magazine window: its news, the issue last bought and the pick from its ads.
+    MagazineIssue magazine;
     // Which catalogue cars the car shop shows, by catalogue position. It is kept between visits:
     // the shop only ever switches the cars its rules name, and codes unlock cars for good. Empty
     // until the shop's rules first run: the shop's own designed choice stands until then.

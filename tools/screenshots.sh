@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the game in a real X window: the new-game screen, the car shop
 # of a new career, the hub with the bought car in the status panel, the league table, the parts
-# shop, the sponsors with the fuel tank, the saved games, the strip
+# shop, the sponsors with the fuel tank, the saved games, an issue of the magazine, the strip
 # with its red lamps and the result panel, the long race under way and its result. Runs the built
 # game under xvfb-run; needs xvfb, xauth, imagemagick and xdotool (installed here when missing).
 #   tools/screenshots.sh [OUTPUT_FOLDER]     (default: docs/)
@@ -84,11 +84,22 @@ xdotool mousemove $(px 1325 712) click 1
 sleep 1
 import -window root "$out/tilanteet.png"
 
+# An issue of the magazine with its classified ads and the player's own ads open.
+xdotool mousemove $(px 1325 5930) click 1
+sleep 1
+xdotool mousemove $(px 4100 8500) click 1
+sleep 0.3
+xdotool mousemove $(px 6550 8500) click 1
+sleep 0.5
+import -window root "$out/lehti.png"
+xdotool mousemove $(px 10750 8500) click 1
+sleep 0.5
+
 # The quarter-mile race, the last button of the menu. The throttle is held while the lamps turn
 # red (every 20 ticks of 11 ms); Space from tick 65 on launches, before the green at 80. Mid-run
 # the strip is taken, then the result panel once the cars are past the line; Return presses the
 # focused "Sulje".
-xdotool mousemove $(px 1325 7088) click 1
+xdotool mousemove $(px 1325 7668) click 1
 xdotool mousemove $(px 11900 8900)
 xdotool keydown Up
 sleep 0.8
@@ -103,7 +114,7 @@ sleep 0.5
 # The long race, the button above it: four lamp steps of 710 ms, Space at green, a touch of
 # steering to the right; mid-run the road, then the result after the thousand has run out (a
 # stock car at 11 ms a tick takes about fifteen seconds).
-xdotool mousemove $(px 1325 6516) click 1
+xdotool mousemove $(px 1325 7096) click 1
 xdotool mousemove $(px 11900 8900)
 sleep 2.95
 xdotool key space
@@ -121,5 +132,6 @@ sleep 0.5
 kill "$game"
 wait "$game" 2>/dev/null || true
 echo "screenshots: $out/alku.png $out/kauppa.png $out/hub.png $out/taulukko.png" \
-    "$out/tekniikka.png $out/spon.png $out/tilanteet.png $out/tie.png $out/tulos.png" \
+    "$out/tekniikka.png $out/spon.png $out/tilanteet.png $out/lehti.png $out/tie.png" \
+    "$out/tulos.png" \
     "$out/pitka.png $out/pitka-tulos.png"

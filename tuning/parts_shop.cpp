@@ -125,15 +125,22 @@ ForSaleList forSaleList(const GameState& state, PartCategory category) {
             }
         }
     }
-    const int year = state.calendar.year;
-    if (category == PartCategory::turbos) {
-        list.enabled = year >= 1975;
-    } else if (category == PartCategory::intercoolers) {
-        list.enabled = year >= 1977;
-    } else if (category == PartCategory::rearAxles) {
-        list.enabled = state.rearAxleChoiceEnabled;
-    }
+    list.enabled = forSaleListEnabled(state, category);
     return list;
+}
+
+bool forSaleListEnabled(const GameState& state, PartCategory category) {
+    const int year = state.calendar.year;
+    switch (category) {
+        case PartCategory::turbos:
+            return year >= 1975;
+        case PartCategory::intercoolers:
+            return year >= 1977;
+        case PartCategory::rearAxles:
+            return state.rearAxleChoiceEnabled;
+        default:
+            return true;
+    }
 }
 
 bool openPartsShop(GameState& state, Dialogs& dialogs) {

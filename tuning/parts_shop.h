@@ -28,6 +28,9 @@ struct ForSaleList {
 // are not sold before 1975, intercoolers before 1977, rear axles only for rear-drive cars. A list
 // that a name code filled is shown as it was filled until the shop is closed.
 ForSaleList forSaleList(const GameState& state, PartCategory category);
+// Whether a category's list can be picked from: all but the turbos, the intercoolers and the rear
+// axles always; the magazine's ads follow it too.
+bool forSaleListEnabled(const GameState& state, PartCategory category);
 
 // Opening the shop. With no car and an empty stock it refuses, with its message. Otherwise a
 // turbo fitted before 1975 or an intercooler before 1977 is thrown away; a stock pick whose row

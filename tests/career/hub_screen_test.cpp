@@ -72,9 +72,9 @@ TEST_F(HubScreenTest, ShowsMoneyAndDateAndTheMenuColumnInItsOrder) {
     EXPECT_EQ(get<QLabel>("Päivämäärä")->text(), "2    3    1980");
     EXPECT_TRUE(get<QWidget>("Lopeta")->isVisible());
     // The buttons of the career's activities are shown; the cup's waits for a season won.
-    for (const char* shown : {"Command22", "Command1", "Command2", "Command3", "Command26",
-                              "Command4", "Command7", "Command12", "Command29", "command",
-                              "Command23", "Command5"}) {
+    for (const char* shown :
+         {"Command22", "Command1", "Command2", "Command3", "Command26", "Command4", "Command7",
+          "Command12", "Command29", "Command19", "command", "Command23", "Command5"}) {
         EXPECT_TRUE(get<QWidget>(shown)->isVisible()) << shown;
     }
     EXPECT_TRUE(get<QWidget>("Visa")->isVisible());

@@ -26,6 +26,7 @@ void makePictures(const QDir& root) {
     makeLongRace(subFolder(kuvat, QStringLiteral("pitkä")));
     makeParts(subFolder(kuvat, QStringLiteral("osat")));
     makeTuningPictures(subFolder(kuvat, QString::fromUtf8("säätö")));
+    makeMagazineCovers(subFolder(kuvat, QStringLiteral("lehti")));
 }
 
 }  // namespace make_assets

@@ -47,6 +47,8 @@ void makeLongRace(const QDir& pitka);
 void makeParts(const QDir& osat);
 // The adjustments screen: the car's side view in layers, the tyres by pressure, the distributor.
 void makeTuningPictures(const QDir& saato);
+// The magazine's four covers.
+void makeMagazineCovers(const QDir& lehti);
 
 // xorshift64*: a small fixed-seed generator, never the clock.
 class Rng {
