@@ -186,10 +186,13 @@ void scoreCareer(GameState& state, const GameFolder& folder, Dialogs& dialogs,
     table.candidateScore = std::to_string(state.careerScore);
     table.candidateRank = topTenRank(table.rows, state.careerScore);
     if (table.candidateRank == 0) {
+        // The table shows the career's line before the player is told.
+        openScreen(open, ScreenId::topTen);
         dialogs.message(kNoPlaceMessage);
         return;
     }
     insertIntoTopTen(table.rows, table.candidateRank, state.teamName, state.careerScore);
+    openScreen(open, ScreenId::topTen);
     writeTopTenFile(table, folder, dialogs);
 }
 

@@ -49,8 +49,8 @@ void completeCareer(GameState& state, const GameFolder& folder, Dialogs& dialogs
 // Scores the completed career into the hall of fame: the table read from its file, the career's
 // score raised by the horsepower, money and wins terms, the career's line shown, a cheater's name
 // marked with " *" (once), and the name and score put at their place, or "Harmi, ..." when they
-// take none. The table is written at once, so that the entry is kept whatever the player does
-// next.
+// take none. The table is shown again with them through `open`, and written at once, so that the
+// entry is kept whatever the player does next.
 void scoreCareer(GameState& state, const GameFolder& folder, Dialogs& dialogs,
                  const ShowScreen& open);
 

@@ -5,6 +5,7 @@
 
 #include "persistence/top_ten.h"
 #include "ui/display_text.h"
+#include "ui/fit_label.h"
 #include "ui/picture_widgets.h"
 
 namespace vimmari {
@@ -54,8 +55,9 @@ constexpr const char* kStyle =
     " stop:0 #b4d6ff, stop:0.5 #6ea0f4, stop:1 #3166c8); }"
     "QPushButton[role=\"close\"]:pressed { background: #1c4494; }";
 
-QLabel* label(const QString& text, const char* role) {
-    auto* l = new QLabel(text);
+template <class Label = QLabel>
+Label* label(const QString& text, const char* role) {
+    auto* l = new Label(text);
     l->setTextFormat(Qt::PlainText);
     l->setProperty("role", role);
     return l;
@@ -102,7 +104,9 @@ TopTenScreen::TopTenScreen(const ui::Services& services, QWidget* parent)
         if (i < 3) {
             rank->setProperty("medal", i + 1);
         }
-        auto* name = place(label({}, "row"), QRect(kNameLeft, top, kNameWidth, height), kRowPoints);
+        // A name of 22 letters with the cheater's mark shows whole, set smaller if need be.
+        auto* name = place(label<ui::FitLabel>({}, "row"),
+                           QRect(kNameLeft, top, kNameWidth, height), kRowPoints);
         name->setObjectName(QString("n%1").arg(i + 1));
         name->setProperty("stripe", i % 2 == 1);
         names_[at] = name;
@@ -116,7 +120,7 @@ TopTenScreen::TopTenScreen(const ui::Services& services, QWidget* parent)
 
     const int nowTop = kRowTop + kTopTenRowCount * kRowHeight + 150;
     place(label("Tilanteessa:", "heading"), QRect(kPlaceLeft, nowTop, 1500, 420), 11);
-    nimesi_ = place(label({}, "now"), QRect(1800, nowTop, 2500, 420), 11);
+    nimesi_ = place(label<ui::FitLabel>({}, "now"), QRect(1800, nowTop, 2500, 420), 11);
     nimesi_->setObjectName("Nimesi");
     pisteesi_ = place(label({}, "now"), QRect(kScoreLeft, nowTop, kScoreWidth, 420), 11);
     pisteesi_->setObjectName("Pisteesi");
@@ -171,13 +175,13 @@ void TopTenScreen::showTable() {
     // The row a career just took stands out while its line is shown.
     const int own = table.nimesi.empty() ? 0 : table.candidateRank;
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        names_[i]->setText(ui::qs(table.rows[i].name));
+        names_[i]->setFittedText(ui::qs(table.rows[i].name));
         scores_[i]->setText(ui::qs(table.rows[i].score));
         const bool player = static_cast<int>(i) + 1 == own;
         restyle(names_[i], "player", player);
         restyle(scores_[i], "player", player);
     }
-    nimesi_->setText(ui::qs(table.nimesi));
+    nimesi_->setFittedText(ui::qs(table.nimesi));
     pisteesi_->setText(ui::qs(table.pisteesi));
     text1_->setText(ui::qs(table.candidateName));
     p0_->setText(ui::qs(table.candidateScore));

@@ -13,6 +13,10 @@
 #include "ui/screen.h"
 #include "ui/services.h"
 
+namespace ui {
+class FitLabel;
+}
+
 namespace vimmari {
 
 // The hall of fame `topten`: the ten best completed careers, the current career's line, and the
@@ -35,9 +39,9 @@ private:
     void showTable();
 
     ui::Services s_;
-    std::array<QLabel*, kTopTenRowCount> names_{};
+    std::array<ui::FitLabel*, kTopTenRowCount> names_{};
     std::array<QLabel*, kTopTenRowCount> scores_{};
-    QLabel* nimesi_;
+    ui::FitLabel* nimesi_;
     QLabel* pisteesi_;
     QLineEdit* text1_;
     QLineEdit* p0_;

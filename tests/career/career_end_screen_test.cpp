@@ -282,5 +282,30 @@ TEST_F(CareerEndScreens, TheTableIsEmptiedOnYesAndWrittenAtEveryClose) {
     EXPECT_EQ(tableFile().at(10), "100");
 }
 
+TEST_F(CareerEndScreens, ALongMarkedNameShowsWholeInItsRowAndInTheCareersLine) {
+    startCareer();
+    in<QAbstractButton>(hub(), "Command7")->click();
+    in<QPushButton>(talli(), "Command17")->click();
+    // As wide as the name box lets a name be, and the cheater's mark after it.
+    const std::string name(22, 'M');
+    state.topTen.rows[0] = {name + " *", "1000"};
+    state.topTen.nimesi = name;
+    state.topTen.pisteesi = "1000";
+    state.topTen.candidateRank = 1;
+    topten()->refresh();
+    // The table's width on windows of 800 x 600, 1280 x 960 and 1920 x 1080 (letterboxed).
+    for (const int width : {393, 629, 708}) {
+        topten()->resize(width,
+                         width * TopTenScreen::kTwips.height() / TopTenScreen::kTwips.width());
+        for (const char* label : {"n1", "Nimesi"}) {
+            auto* l = in<QLabel>(topten(), label);
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+                << label << " at " << width;
+        }
+    }
+    EXPECT_EQ(row(topten(), "n", 1).toStdString(), name + " *");
+    EXPECT_EQ(in<QLabel>(topten(), "Nimesi")->text().toStdString(), name);
+}
+
 }  // namespace
 }  // namespace vimmari

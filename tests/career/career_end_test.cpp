@@ -144,7 +144,8 @@ TEST_F(CareerEnd, CompletingOnEachLevelShowsItsTextAndRevealsTheCodesOnTheHigher
         opened.clear();
         state.difficulty = c.difficulty;
         completeCareer(state, folder, dialogs, recorder());
-        EXPECT_EQ(opened, (std::vector<ScreenId>{ScreenId::ending, ScreenId::topTen}))
+        EXPECT_EQ(opened,
+                  (std::vector<ScreenId>{ScreenId::ending, ScreenId::topTen, ScreenId::topTen}))
             << c.difficulty;
         EXPECT_EQ(exists("KOODIT.txt"), c.codes) << c.difficulty;
         if (c.codes) {
@@ -218,7 +219,7 @@ TEST_P(Scoring, RaisesTheScoreShowsTheLineAndTakesItsPlace) {
         // Written at once: the entry is on the disk before the table is ever closed.
         EXPECT_EQ(fileLines(), defaultsWith(c.rank, name, score));
     }
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(opened, std::vector<ScreenId>{ScreenId::topTen});
 }
 
 INSTANTIATE_TEST_SUITE_P(

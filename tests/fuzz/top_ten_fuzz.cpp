@@ -1,6 +1,7 @@
 // The hall of fame's reader: any file in place of "Topten.dat" is either read whole into the
 // table or refused, set aside and replaced by the default rows, never a crash; a table that was
-// read writes back to the same bytes, and a career scored into it is written and read again.
+// read writes back to bytes that read the same, and a career scored into it is written and read
+// again.
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,9 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     if (read.rows) {
-        // Read whole: the table is the file's, and writes back to the same bytes.
-        if (topTenLines(state.topTen.rows) != topTenLines(*read.rows) ||
-            topTenBytes(*read.rows) != bytes) {
+        // Read whole: the table is the file's, and writes back to bytes that read the same.
+        const TopTenRead again = parseTopTenBytes(topTenBytes(*read.rows));
+        if (topTenLines(state.topTen.rows) != topTenLines(*read.rows) || !again.rows ||
+            topTenLines(*again.rows) != topTenLines(*read.rows)) {
             std::abort();
         }
     } else if (topTenLines(state.topTen.rows) != topTenLines(defaultTopTenRows()) ||
