@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "career/end_screen.h"
 #include "career/hub_screen.h"
 #include "career/new_game_screen.h"
 #include "career/status_panel_screen.h"
@@ -14,6 +15,7 @@
 #include "economy/loan_shark_screen.h"
 #include "economy/sponsors_screen.h"
 #include "persistence/saved_games_screen.h"
+#include "persistence/top_ten_screen.h"
 #include "racing/long_race_screen.h"
 #include "racing/strip_screen.h"
 #include "tuning/adjustments_screen.h"
@@ -66,6 +68,11 @@ std::span<const ScreenRow> screenTable() {
                   QRect(QPoint(2800, 1000), PartsShopScreen::kTwips), make<PartsShopScreen>},
         ScreenRow{ScreenId::savedGames, "Asetukset", ScreenKind::panel,
                   QRect(QPoint(2650, 1000), SavedGamesScreen::kTwips), make<SavedGamesScreen>},
+        ScreenRow{ScreenId::topTen, "topten", ScreenKind::panel,
+                  QRect(QPoint(5850, 1000), TopTenScreen::kTwips), make<TopTenScreen>},
+        // The end of a completed career stays over the shut hub, beside the hall of fame.
+        ScreenRow{ScreenId::ending, "Loppu", ScreenKind::window,
+                  QRect(QPoint(350, 1100), EndScreen::kTwips), make<EndScreen>},
     };
     return rows;
 }

@@ -14,8 +14,9 @@
 namespace vimmari {
 
 // How a screen sits on the window: a full screen fills it and replaces the one in front; a panel
-// opens at its place over the screen in front.
-enum class ScreenKind { full, panel };
+// opens at its place over the screen in front; a window opens at its place over everything and
+// stays until it closes itself, whatever panels open and close meanwhile.
+enum class ScreenKind { full, panel, window };
 
 struct ScreenRow {
     ScreenId id;

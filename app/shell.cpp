@@ -25,10 +25,14 @@ const char* backgroundOf(std::string_view objectName) {
 // Hides a screen. Keys must not go on reaching a box of a hidden screen (a team name typed into a
 // closed status panel), so a focus inside it is let go.
 void hideScreen(ui::Screen* screen) {
+    const bool wasShown = !screen->isHidden();
     screen->hide();
     QWidget* focus = QApplication::focusWidget();
     if (focus != nullptr && screen->isAncestorOf(focus)) {
         focus->clearFocus();
+    }
+    if (wasShown) {
+        screen->closed();
     }
 }
 
@@ -69,6 +73,14 @@ void Shell::start() {
 
 bool Shell::show(ScreenId id) {
     ui::Screen* s = screen(id);
+    if (row(id).kind == ScreenKind::window) {
+        if (!s->open()) {
+            return false;
+        }
+        s->show();
+        s->raise();
+        return true;
+    }
     if (row(id).kind == ScreenKind::panel) {
         // A panel opens over the screen in front; the other panels close first, as a menu click
         // closes them before the opened screen checks its own conditions.
@@ -125,6 +137,10 @@ void Shell::changed() {
 
 void Shell::quit() {
     emit quitConfirmed();
+}
+
+void Shell::endWithoutCredits() {
+    emit endConfirmed();
 }
 
 void Shell::onModuleStopped() {

@@ -14,7 +14,7 @@
 
 namespace vimmari {
 
-inline constexpr int kScreenCount = static_cast<int>(ScreenId::topTen) + 1;
+inline constexpr int kScreenCount = static_cast<int>(ScreenId::ending) + 1;
 
 // The program's screens on the window's surface. Each is built from its row of the screen table
 // the first time it is asked for, and shown, hidden and raised here: the screens ask for each
@@ -33,6 +33,7 @@ public:
     void news(const std::string& article) override;
     void changed() override;
     void quit() override;
+    void endWithoutCredits() override;
 
     // The screen with the id, built now if it was not yet.
     ui::Screen* screen(ScreenId id);
@@ -51,6 +52,9 @@ signals:
     void titleChanged(const QString& title);
     // The player confirmed quitting from the hub; the audio is already shut down.
     void quitConfirmed();
+    // The player confirmed quitting from the end of a completed career; the music is already
+    // shut down, and the credits are not started.
+    void endConfirmed();
 
 private:
     static std::size_t index(ScreenId id) { return static_cast<std::size_t>(id); }

@@ -27,6 +27,7 @@ enum class ScreenId {
     savedGames,   // Asetukset
     loanShark,    // Kiskuri, over the hub
     topTen,       // topten
+    ending,       // Loppu, the end of a completed career
 };
 
 // A flow of the rules that must bring a screen to the front part-way (so that the messages after

@@ -52,6 +52,7 @@ public:
     void news(const std::string&) override {}
     void changed() override {}
     void quit() override {}
+    void endWithoutCredits() override {}
 };
 
 // A race in full swing: both cars side by side and touching, the player drifting, the board on

@@ -55,6 +55,7 @@ public:
     void news(const std::string&) override {}
     void changed() override {}
     void quit() override {}
+    void endWithoutCredits() override {}
 };
 
 // A race in full swing: both cars away, rubber on the strip, oil, the board with its lamps and

@@ -1,8 +1,10 @@
 #include "career/hub_screen.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 #include "base/sound_effects.h"
+#include "career/career_end.h"
 #include "racing/race_entry.h"
 #include "tuning/magazine.h"
 #include "tuning/performance.h"
@@ -68,7 +70,10 @@ HubScreen::HubScreen(const ui::Services& services, QWidget* parent)
     timer1_.setInterval(500);
     // The refresh keeps every screen in view in step: the hub's money and date, the status
     // panel's horsepower.
-    connect(&timer1_, &QTimer::timeout, this, [this] { s_.navigator.changed(); });
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        s_.navigator.changed();
+        endCareerIfComplete();
+    });
 }
 
 void HubScreen::buildMenu() {
@@ -193,9 +198,24 @@ void HubScreen::menuClicked(MenuButton button) {
 }
 
 bool HubScreen::open() {
+    setEnabled(true);
     refresh();
-    timer1_.start();
+    timer1_.start(s_.state.hubRefreshInterval);
     return true;
+}
+
+void HubScreen::endCareerIfComplete() {
+    // The hub must be in front, and no message waiting for the player: a box's own event loop
+    // runs this timer too, and the end can wait for the next refresh.
+    if (!s_.state.trophies.allWon() || !isVisible() ||
+        QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    timer1_.stop();
+    setEnabled(false);
+    s_.navigator.close(ScreenId::statusPanel);
+    completeCareer(s_.state, s_.folder, s_.dialogs, [this](ScreenId id) { s_.navigator.show(id); });
+    s_.navigator.changed();
 }
 
 void HubScreen::refresh() {

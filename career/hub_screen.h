@@ -24,8 +24,9 @@ class HubScreen : public ui::Screen {
 public:
     explicit HubScreen(const ui::Services& services, QWidget* parent = nullptr);
 
-    // The loading sequence or a loaded game hands over, or a screen closed: the hub shows, its
-    // menu and displays follow the career, and its refresh timer runs.
+    // The loading sequence or a loaded game hands over, a screen closed, or a completed career
+    // goes on to the next level: the hub shows and takes input, its menu and displays follow the
+    // career, and its refresh timer runs at the career's interval.
     bool open() override;
 
     // One refresh of the money, date and horsepower displays.
@@ -43,6 +44,9 @@ private:
     void showHover();
     void menuClicked(MenuButton button);
     void showSticker();
+    // The refresh found every trophy won: the timer stops, the hub is shut to input and the
+    // career ends.
+    void endCareerIfComplete();
 
     ui::Services s_;
     HubHover hover_;

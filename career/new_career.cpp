@@ -8,6 +8,7 @@
 #include "base/music.h"
 #include "base/sound_effects.h"
 #include "base/text_file.h"
+#include "career/name_codes.h"
 #include "cars/catalogue.h"
 #include "competitions/league.h"
 
@@ -53,6 +54,7 @@ struct TickContext {
     Random& random;
     Sound& sound;
     const GameFolder& folder;
+    Dialogs& dialogs;
     LoadingTickResult& result;
     int c;
 };
@@ -79,7 +81,10 @@ bool runStage(Stage stage, TickContext& t) {
             return c < 8;
         case C:
             s.car.ownedCar = nullptr;
-            s.teamName = t.choices.name;
+            // A change of the name box's text like any other: a code runs here, and the rest of
+            // the stage (the cheater's flag among it) follows it. No screen is opened, since the
+            // hub takes the front when the sequence ends.
+            setTeamName(s, t.choices.name, t.dialogs, {});
             s.league.division = "5";
             s.series.seriesDivision = "4";
             s.league.divisionRacesLeft = 10;
@@ -241,11 +246,12 @@ int openSavedGameFromStart(GameState& state, Sound& sound, Random& random) {
 
 LoadingTickResult loadingTick(LoadingSequence& seq, GameState& state,
                               const NewCareerChoices& choices, const SoundSettings& settings,
-                              Random& random, Sound& sound, const GameFolder& folder) {
+                              Random& random, Sound& sound, const GameFolder& folder,
+                              Dialogs& dialogs) {
     LoadingTickResult result;
     seq.barWidthTwips += kBarStepTwips;
     ++seq.count;
-    TickContext t{seq, state, choices, settings, random, sound, folder, result, seq.count};
+    TickContext t{seq, state, choices, settings, random, sound, folder, dialogs, result, seq.count};
     for (int stage = stageFor(seq.count); stage <= J; ++stage) {
         if (runStage(static_cast<Stage>(stage), t)) {
             break;

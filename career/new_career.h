@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/dialogs.h"
 #include "base/game_folder.h"
 #include "base/random.h"
 #include "base/sound.h"
@@ -50,10 +51,12 @@ void startNewCareer(LoadingSequence& seq, Sound& sound, const SoundSettings& set
 int openSavedGameFromStart(GameState& state, Sound& sound, Random& random);
 
 // One tick of the 1 ms loading timer: the bar grows, the count rises, and the stages whose turn
-// it is fill the career record with its new-game values.
+// it is fill the career record with its new-game values. The name goes into the name box as a
+// change of its text, so a name that is a code runs it (and tells so through the dialogs).
 LoadingTickResult loadingTick(LoadingSequence& seq, GameState& state,
                               const NewCareerChoices& choices, const SoundSettings& settings,
-                              Random& random, Sound& sound, const GameFolder& folder);
+                              Random& random, Sound& sound, const GameFolder& folder,
+                              Dialogs& dialogs);
 
 // The screens' backgrounds, given in the stage "Ladataan kuvat" to each screen that has none.
 struct ScreenBackground {

@@ -225,12 +225,18 @@ bool NewGameScreen::open() {
     if (!loading_.running) {
         lataa_->hide();
     }
+    // The scroll bar holds the career's level too (a loaded one's, or the next level's after a
+    // completed career); past "Ammattilainen" it stays at 2 and the label names the level.
+    taso_->setValue(std::min(s_.state.difficulty, 2));
+    if (s_.state.difficulty > 2) {
+        vaikeus_->setText(ui::qs(difficultyName(s_.state.difficulty)));
+    }
     return true;
 }
 
 void NewGameScreen::loadingTick() {
     const LoadingTickResult r = vimmari::loadingTick(loading_, s_.state, choices(), s_.state.sound,
-                                                     s_.random, s_.sound, s_.folder);
+                                                     s_.random, s_.sound, s_.folder, s_.dialogs);
     palkki_->show();
     palkkiAla_->setPlace(palkki_,
                          QRect(0, 0, std::min(loading_.barWidthTwips, kBarFrameWidth), kBarHeight));

@@ -1,15 +1,41 @@
 #include "career/status_panel_screen.h"
 
 #include <QLocale>
+#include <QValidator>
+
+#include <algorithm>
 
 #include "base/sound_effects.h"
 #include "career/hub.h"
+#include "career/name_codes.h"
 #include "cars/garage.h"
 #include "persistence/saved_game_load.h"
+#include "persistence/top_ten.h"
 #include "tuning/performance.h"
 #include "ui/display_text.h"
 
 namespace vimmari {
+
+namespace {
+
+// The player types at most 22 characters into the name box. A longer name that the program put
+// there (a cheater's mark after the name) stays whole and can be edited within its length, which
+// the box keeps in its property "longest".
+class NameLength final : public QValidator {
+public:
+    explicit NameLength(QLineEdit* box) : QValidator(box), box_(box) {}
+
+    State validate(QString& text, int&) const override {
+        const qsizetype longest =
+            std::max<qsizetype>(kTeamNameMaxLength, box_->property("longest").value<qsizetype>());
+        return text.size() <= longest ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit* box_;
+};
+
+}  // namespace
 
 StatusPanel::StatusPanel(const ui::Services& services, QWidget* parent)
     : ui::Screen(kTwips, parent), s_(services) {
@@ -31,10 +57,9 @@ StatusPanel::StatusPanel(const ui::Services& services, QWidget* parent)
     place(new QLabel("Kuski ja talli"), QRect(2300, 300, 3000, 350), 10);
     kuski_ = place(new QLineEdit, QRect(2300, 650, 3800, 450), 12);
     kuski_->setObjectName("Kuski");
-    kuski_->setMaxLength(static_cast<int>(kTeamNameMaxLength));
-    kuski_->setToolTip("Sinun ja tallisi nimet");
-    connect(kuski_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { s_.state.teamName = text.toStdString(); });
+    kuski_->setValidator(new NameLength(kuski_));
+    kuski_->setToolTip(ui::qs(kNameBoxTooltip));
+    connect(kuski_, &QLineEdit::textEdited, this, &StatusPanel::nameEdited);
 
     place(new QLabel("Taso"), QRect(6400, 300, 2200, 350), 10);
     taso_ = place(new QLabel, QRect(6400, 650, 2300, 450), 12);
@@ -54,16 +79,20 @@ StatusPanel::StatusPanel(const ui::Services& services, QWidget* parent)
     pytty_->setObjectName("Pytty");
     pytty_->hide();
 
-    huijari_ = place(new QLabel("Olet käyttänyt huijauksia!"), QRect(2300, 2950, 5000, 400), 11);
+    huijari_ = place(new QLabel(ui::qs(kCheatedLabel)), QRect(2300, 2950, 5000, 400), 11);
     huijari_->setObjectName("Huijari");
     huijari_->hide();
 
     auto* label8 =
-        place(new ui::ClickLabel("Voittopokaalit Hyllyssä"), QRect(300, 3550, 5000, 400), 12);
+        place(new ui::ClickLabel("Voittopokaalit Hyllyssä"), QRect(300, 3550, 3400, 400), 12);
     label8->setObjectName("Label8");
     label8->setCursor(Qt::PointingHandCursor);
     connect(label8, &ui::ClickLabel::clicked, this,
             [this] { s_.dialogs.message(kTrophyShelfMessage); });
+
+    // The wins and losses that the hall of fame counts when the career is completed.
+    voitto_ = box("voitto", "Voitot", QRect(3900, 3560, 900, 400), QRect(4800, 3540, 1100, 420));
+    tappio_ = box("tappio", "Tappiot", QRect(6200, 3560, 1000, 400), QRect(7200, 3540, 1100, 420));
 
     auto* shelf = place(new QFrame, QRect(200, 5050, 8500, 150));
     shelf->setObjectName("hylly");
@@ -80,8 +109,15 @@ StatusPanel::StatusPanel(const ui::Services& services, QWidget* parent)
     }
 
     place(new QLabel("Menestys"), QRect(300, 5400, 3000, 350), 10);
-    kirja_ = place(new QListWidget, QRect(300, 5750, 3300, 1850), 10);
+    kirja_ = place(new QListWidget, QRect(300, 5750, 3300, 1250), 10);
     kirja_->setObjectName("kirja");
+
+    auto* topTen = place(new QPushButton("Top 10 Pisteet"), QRect(300, 7100, 3300, 500), 11);
+    topTen->setObjectName("Command17");
+    connect(topTen, &QPushButton::clicked, this, [this] {
+        showTopTen(s_.state.topTen, s_.folder, s_.dialogs);
+        s_.navigator.show(ScreenId::topTen);
+    });
 
     buildGarage();
 
@@ -117,6 +153,16 @@ void StatusPanel::buildGarage() {
     valittu_ = place(new ui::FitLabel, QRect(6900, 7200, 1800, 400), 10);
     valittu_->setObjectName("valittu");
     valittu_->setStyleSheet("color: #ffe000;");
+}
+
+void StatusPanel::nameEdited(const QString& text) {
+    s_.state.teamName = text.toStdString();
+    if (!onNameChanged(s_.state, s_.dialogs, [this](ScreenId id) { s_.navigator.show(id); })) {
+        return;
+    }
+    // A code changed the career, or the box was emptied: every display in view follows.
+    showState();
+    s_.navigator.changed();
 }
 
 void StatusPanel::refreshGarage() {
@@ -187,7 +233,9 @@ void StatusPanel::refresh() {
 void StatusPanel::showState() {
     const GameState& st = s_.state;
     if (kuski_->text() != ui::qs(st.teamName)) {
-        kuski_->setText(ui::qs(st.teamName));
+        const QString name = ui::qs(st.teamName);
+        kuski_->setProperty("longest", name.size());
+        kuski_->setText(name);
     }
     taso_->setText(ui::qs(difficultyName(st.difficulty)));
     taso_->setProperty("tag", st.difficulty);
@@ -208,6 +256,8 @@ void StatusPanel::showState() {
     sponsori_->setText(contribution);
     pytty_->setText(st.car.cylinderCount == 0 ? QString() : QString::number(st.car.cylinderCount));
     huijari_->setVisible(st.cheated);
+    voitto_->setText(QString::number(st.racesWon));
+    tappio_->setText(QString::number(st.racesLost));
     for (int i = 0; i < kTrophyCount; ++i) {
         trophies_[static_cast<std::size_t>(i)]->setVisible(
             st.trophies.flags[static_cast<std::size_t>(i)].shown);

@@ -19,8 +19,9 @@
 
 namespace vimmari {
 
-// The hub's status panel: the team name, the level, the car and its figures, the sponsor, the
-// trophy shelf, the success log and the garage.
+// The hub's status panel: the team name (with its codes), the level, the car and its figures,
+// the sponsor, the trophy shelf with the wins and losses, the success log, the garage and the way
+// to the hall of fame.
 class StatusPanel : public ui::Screen {
     Q_OBJECT
 
@@ -42,6 +43,8 @@ private:
     QLineEdit* box(const char* objectName, const QString& caption, QRect captionTwips,
                    QRect boxTwips);
     void buildGarage();
+    // The player changed the name box's text: a key press or a paste.
+    void nameEdited(const QString& text);
     void refreshGarage();
     void driveIn();
     void driveOut();
@@ -59,6 +62,8 @@ private:
     QLineEdit* kulutus_;
     QLineEdit* sponsori_;
     QLineEdit* pytty_;
+    QLineEdit* voitto_;
+    QLineEdit* tappio_;
     QLabel* huijari_;
     std::array<ui::PictureBox*, kTrophyCount> trophies_{};
     QListWidget* kirja_;

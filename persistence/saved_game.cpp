@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/latin1.h"
 #include "cars/catalogue.h"
 
 namespace vimmari {
@@ -11,6 +12,7 @@ namespace vimmari {
 namespace {
 
 constexpr int kStickerCount = 26;
+constexpr std::size_t kTeamNameLine = 5;
 
 // What the lines can hold. The bounds leave a long career room to grow, and keep what the races
 // add to the values (a rival's points to its horsepower, a prize to the money) within the range of
@@ -50,7 +52,7 @@ void layout(IO& io, G& g) {
     io.whole(g.money, -kMoney, kMoney);
     io.whole(g.loanDebt, -kMoney, kMoney);
     io.optionalWhole(g.carNumber, isCar, LineFault::unknownCar);
-    io.text(g.teamName, kTeamNameMaxLength);
+    io.text(g.teamName, kMarkedTeamNameMaxLength);
     io.oneOf(g.division, kDivisions);
     io.digits(g.seriesDivision, 2);
     io.decimal(g.divisionRacesLeft, -kDecimal, kDecimal);
@@ -206,6 +208,11 @@ SavedGameRead parseSavedGame(const std::vector<std::string>& lines) {
     layout(reader, game);
     if (reader.failed()) {
         return {std::nullopt, reader.error()};
+    }
+    // Only a completed cheater's name is longer than the box lets the player type: the mark " *"
+    // after it.
+    if (toLatin1(game.teamName).size() > kTeamNameMaxLength && !game.teamName.ends_with(" *")) {
+        return {std::nullopt, LineError{kTeamNameLine, LineFault::badText, game.teamName}};
     }
     return {std::move(game), {}};
 }

@@ -60,7 +60,8 @@ SavePreview previewSave(GameState& state, const GameFolder& folder, std::string_
 }
 
 bool loadGame(GameState& state, const GameFolder& folder, std::string_view boxText,
-              std::string_view previewTeamName, Random& random, Dialogs& dialogs, Sound& sound) {
+              std::string_view previewTeamName, Random& random, Dialogs& dialogs, Sound& sound,
+              const std::function<void(GameState&)>& loaded) {
     playEffect(sound, state.sound, MenuEffect::Button);
     if (boxText.empty() || previewTeamName.empty()) {
         dialogs.message(kNothingChosenMessage);
@@ -71,7 +72,11 @@ bool loadGame(GameState& state, const GameFolder& folder, std::string_view boxTe
         dialogs.message(file.problem);
         return false;
     }
+    const std::string teamName = state.teamName;
     applySavedGame(state, *file.game, random);
+    if (loaded && state.teamName != teamName) {
+        loaded(state);
+    }
     dialogs.message(kLoadedMessage);
     return true;
 }

@@ -3,6 +3,7 @@
 // The saved-game screen's actions: save, preview, load, delete and abandon. Each plays its click,
 // tells the player what happened through Dialogs, and reports what the screen is to show.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -53,8 +54,11 @@ SavePreview previewSave(GameState& state, const GameFolder& folder, std::string_
 // "Avaa tilanne": the file named in the box, which needs a preview (a team name shown), read
 // whole and put in place of the running career. Gives true when loaded; the hub is then to be
 // shown. A file that cannot be read whole changes nothing and is named in the message.
+// `loaded` runs once the career is in place, before "Tilanne avattu": the loaded team name is a
+// change of the name box's text, which may run a code.
 bool loadGame(GameState& state, const GameFolder& folder, std::string_view boxText,
-              std::string_view previewTeamName, Random& random, Dialogs& dialogs, Sound& sound);
+              std::string_view previewTeamName, Random& random, Dialogs& dialogs, Sound& sound,
+              const std::function<void(GameState&)>& loaded = {});
 
 // "Poista tilanne": deletes the file named in the box without asking. Gives true when deleted;
 // the preview and the box are then to be emptied.

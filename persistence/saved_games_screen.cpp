@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "base/sound_effects.h"
+#include "career/name_codes.h"
 #include "persistence/save_name.h"
 #include "persistence/saved_game_file.h"
 #include "ui/display_text.h"
@@ -156,8 +157,10 @@ void SavedGamesScreen::save() {
 }
 
 void SavedGamesScreen::load() {
+    // The loaded name may be a code; its screen is not opened, since the hub takes the front.
+    const auto nameChanged = [this](GameState& state) { onNameChanged(state, s_.dialogs, {}); };
     if (!loadGame(s_.state, s_.folder, savenimi_->text().toStdString(),
-                  nimesi_->text().toStdString(), s_.random, s_.dialogs, s_.sound)) {
+                  nimesi_->text().toStdString(), s_.random, s_.dialogs, s_.sound, nameChanged)) {
         return;
     }
     // The hub replaces whatever was in front, the new-game screen included, and this closes.

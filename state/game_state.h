@@ -6,6 +6,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "state/part_slots.h"
 #include "state/parts_shop_state.h"
 #include "state/strip_state.h"
+#include "state/top_ten_state.h"
 
 namespace vimmari {
 
@@ -331,12 +333,20 @@ struct GameState {
     SponsorOffers sponsorOffers;
     // The parts shop's "Autom. asennus ja irrotus": off when the program starts, never saved.
     bool automaticInstall = false;
+    // The hall of fame as its window shows it.
+    TopTen topTen;
+    // The hub's refresh interval in ms: 500, and 100 once a completed career is continued.
+    int hubRefreshInterval = 500;
 
     // ---- screen
     // The car shop's copy of the owned car while the shop is open.
     ShopCopy shop;
     // The parts shop's pick and its price.
     PartsShopSelection partsShop;
+    // The for-sale lists that a name code filled with every part, by category number, for the
+    // categories without a list of the car's own (camshafts, rear axles, manifolds, pipes, rims,
+    // tyres). They last until the shop is closed; a category without one shows the shop's own.
+    std::map<int, std::vector<std::string>> partsShopCodeLists;
     SavedGamesButtons savedGames;
     // The quarter-mile strip and the race on it (its records and the broken-exhaust marker last
     // for the program run).
@@ -347,5 +357,8 @@ struct GameState {
 };
 
 inline constexpr std::size_t kTeamNameMaxLength = 22;
+// A cheater's completed career puts " *" after the name, which may take it past what the box lets
+// the player type.
+inline constexpr std::size_t kMarkedTeamNameMaxLength = kTeamNameMaxLength + 2;
 
 }  // namespace vimmari

@@ -125,6 +125,11 @@ MachiningPurchase buyMachiningOption(GameState& state, MachiningOption option, D
     if (!machiningOptionClickable(option, state.machining)) {
         return {};
     }
+    return chargeMachiningOption(state, option, dialogs);
+}
+
+MachiningPurchase chargeMachiningOption(GameState& state, MachiningOption option,
+                                        Dialogs& dialogs) {
     MachiningPurchase purchase{true, false};
     const int price = machiningPrice(option, state);
     if (state.money < price) {

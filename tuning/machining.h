@@ -71,6 +71,9 @@ struct MachiningPurchase {
 // A click on an option. A box that does not answer clicks changes nothing. The price is taken
 // even when the money does not reach (the player buys on credit, after the shortage message).
 MachiningPurchase buyMachiningOption(GameState& state, MachiningOption option, Dialogs& dialogs);
+// What the click does once the box answers it, also when the program ticks a box whose click
+// buys (the nitrous system and the gearbox adjustment react to the tick itself).
+MachiningPurchase chargeMachiningOption(GameState& state, MachiningOption option, Dialogs& dialogs);
 
 inline constexpr std::string_view kNoCarOwnedMessage = "Sinulla ei ole autoa...";
 inline constexpr std::string_view kMachiningNoMoneyMessage = "Ei ole varaa..";

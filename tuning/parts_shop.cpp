@@ -113,8 +113,11 @@ void fitAccessory(GameState& state, const AccessoryModel& accessory, int index, 
 
 ForSaleList forSaleList(const GameState& state, PartCategory category) {
     ForSaleList list;
+    const auto code = state.partsShopCodeLists.find(categoryNumber(category));
     if (const auto* own = carList(state, category)) {
         list.items = *own;
+    } else if (code != state.partsShopCodeLists.end()) {
+        list.items = code->second;
     } else {
         for (const PartModel& part : partsOf(category)) {
             if (earned(state, part.code)) {
@@ -457,6 +460,8 @@ std::string rumourText(std::string_view playerName) {
 
 std::string closePartsShop(GameState& state, Random& random, Sound& sound) {
     playEffect(sound, state.sound, MenuEffect::Button);
+    // The lists a name code filled last only while the shop stays open.
+    state.partsShopCodeLists.clear();
     if (random.uniform(1, 7) == 1) {
         return rumourText(state.playerName);
     }

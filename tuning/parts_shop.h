@@ -25,7 +25,8 @@ struct ForSaleList {
 
 // The list of a category: the car's own lists for engines, heads, fuel systems, gearboxes, turbos
 // and intercoolers; every catalogue entry for the others, less the ones not yet earned. Turbos
-// are not sold before 1975, intercoolers before 1977, rear axles only for rear-drive cars.
+// are not sold before 1975, intercoolers before 1977, rear axles only for rear-drive cars. A list
+// that a name code filled is shown as it was filled until the shop is closed.
 ForSaleList forSaleList(const GameState& state, PartCategory category);
 // Whether a category's list can be picked from: all but the turbos, the intercoolers and the rear
 // axles always; the magazine's ads follow it too.
@@ -82,7 +83,8 @@ inline constexpr int kAskingPriceLength = 4;
 bool listInMagazine(GameState& state, int askingPrice, Random& random, Sound& sound,
                     Dialogs& dialogs);
 
-// "Sulje" (effect 1). Gives the rumour the magazine prints, one time in seven; empty otherwise.
+// "Sulje" (effect 1): the lists a name code filled are let go. Gives the rumour the magazine
+// prints, one time in seven; empty otherwise.
 std::string closePartsShop(GameState& state, Random& random, Sound& sound);
 std::string rumourText(std::string_view playerName);
 

@@ -31,6 +31,10 @@ public:
 
     // The player confirmed quitting and the audio is shut down: the program ends without saving.
     virtual void quit() = 0;
+
+    // The player confirmed quitting from the end of a completed career and the music is shut
+    // down: the program ends without saving and without the credits.
+    virtual void endWithoutCredits() = 0;
 };
 
 }  // namespace ui

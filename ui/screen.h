@@ -17,6 +17,9 @@ public:
 
     // The career changed while the screen is shown: its displays follow.
     virtual void refresh() {}
+
+    // The screen was shown and has been put out of sight: closed, or replaced by another.
+    virtual void closed() {}
 };
 
 }  // namespace ui

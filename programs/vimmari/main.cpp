@@ -173,6 +173,11 @@ int main(int argc, char** argv) {
         QCoreApplication::exit(0);
     });
 
+    QObject::connect(screens, &vimmari::Shell::endConfirmed, &app, [&window] {
+        window.hide();
+        QCoreApplication::exit(0);
+    });
+
     if (parser.isSet(windowOption)) {
         window.resize(1024, 768);
         window.show();

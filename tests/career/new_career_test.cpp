@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "cars/catalogue.h"
+#include "support/recording_dialogs.h"
 #include "support/recording_sound.h"
 #include "support/scripted_random.h"
 #include "support/temp_folder.h"
@@ -12,6 +13,7 @@
 namespace vimmari {
 namespace {
 
+using testing::RecordingDialogs;
 using testing::RecordingSound;
 using testing::ScriptedRandom;
 using testing::TempFolder;
@@ -42,7 +44,7 @@ protected:
     LoadingTickResult tickTo(int count) {
         LoadingTickResult r;
         while (seq.count < count && !r.finished) {
-            r = loadingTick(seq, state, choices, state.sound, random, sound, folder);
+            r = loadingTick(seq, state, choices, state.sound, random, sound, folder, dialogs);
         }
         return r;
     }
@@ -56,7 +58,7 @@ protected:
     LoadingTickResult runWhole() {
         LoadingTickResult r;
         for (int i = 0; i < kLoadingTicks; ++i) {
-            r = loadingTick(seq, state, choices, state.sound, random, sound, folder);
+            r = loadingTick(seq, state, choices, state.sound, random, sound, folder, dialogs);
         }
         return r;
     }
@@ -67,6 +69,7 @@ protected:
     NewCareerChoices choices;
     ScriptedRandom random;
     RecordingSound sound;
+    RecordingDialogs dialogs;
     LoadingSequence seq;
 };
 

@@ -18,12 +18,14 @@ public:
     void news(const std::string& article) override { articles.push_back(article); }
     void changed() override { ++changes; }
     void quit() override { ++quits; }
+    void endWithoutCredits() override { ++endings; }
 
     std::vector<ScreenId> shown;
     std::vector<ScreenId> closed;
     std::vector<std::string> articles;
     int changes = 0;
     int quits = 0;
+    int endings = 0;
 };
 
 }  // namespace vimmari::testing
