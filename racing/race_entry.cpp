@@ -301,6 +301,7 @@ void prepareStrip(GameState& state, const CarModel* opponentBody, int opponentHp
     s.timesUnknown = false;
     s.prize = 0;
     s.reaction = 0;
+    s.slip = {};
     s.opponentStarted = false;
     s.lightsRunning = true;
     s.runRunning = false;

@@ -80,6 +80,7 @@ std::string pressArticle(int draw, bool playerAhead, const std::string& n) {
 
 void opponentFalseStart(GameState& state, Sound& sound, Dialogs& dialogs) {
     StripRace& s = state.strip;
+    s.slip.end = RaceEnd::opponentFalseStart;
     s.opponent.top += 20;
     // The race stops before the message: the screen's timers keep ticking while it is open.
     stopTimers(s);
@@ -106,6 +107,7 @@ void opponentFalseStart(GameState& state, Sound& sound, Dialogs& dialogs) {
 
 void lossEnding(GameState& state) {
     StripRace& s = state.strip;
+    s.slip.end = RaceEnd::opponentFinished;
     state.sabotagePending = false;
     s.topSpeed = topSpeedOf(s.playerSpeed);
     s.quarterMileTime = decimalFloor(s.elapsedTicks * 0.65);
@@ -122,6 +124,7 @@ void lossEnding(GameState& state) {
 
 void finish(GameState& state, Random& random, Sound& sound, Dialogs& dialogs) {
     StripRace& s = state.strip;
+    s.slip.end = RaceEnd::finished;
     state.sabotagePending = false;
     const bool ahead = s.player.top > s.opponent.top;
     const bool behind = s.opponent.top > s.player.top;

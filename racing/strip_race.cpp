@@ -6,6 +6,7 @@
 
 #include "base/rounding.h"
 #include "racing/strip_outcome.h"
+#include "racing/time_slip.h"
 #include "state/game_state.h"
 
 namespace vimmari {
@@ -111,6 +112,7 @@ void lightTick(GameState& state, Random& random, Sound& sound, Dialogs& dialogs)
     StripRace& s = state.strip;
     if (!s.lightsRunning)
         return;
+    const SlipSnapshot before = slipSnapshot(s);
     if (state.sound.effects) {
         const int pitch = s.stripRevs * 1900 + 10000;
         sound.setFrequency(SoundPlayer::Race, kEngine, pitch);
@@ -182,6 +184,7 @@ void lightTick(GameState& state, Random& random, Sound& sound, Dialogs& dialogs)
     }
     s.opponent.top += decimalFloor(s.opponentSpeed);
     s.elapsedTicks += 1;
+    noteLightTick(s, before);
     if (s.opponent.top > kOpponentWinTop) {
         s.runRunning = false;
         lossEnding(state);
@@ -198,6 +201,8 @@ void stripKeyDown(GameState& state, StripKey key, Sound& sound) {
                 stopTimers(s);
                 // A sabotage bought for this race is spent with it, even before the third lamp.
                 state.sabotagePending = false;
+                s.slip.falseStartTick = s.lightTicks;
+                s.slip.end = RaceEnd::falseStart;
                 s.lightTicks = 0;
                 s.boardShown = false;
                 if (s.cupHeat && s.opponent.top > s.player.top) {
@@ -216,6 +221,7 @@ void stripKeyDown(GameState& state, StripKey key, Sound& sound) {
                 s.lightsRunning = false;
                 s.runRunning = true;
                 s.reaction = s.lightTicks * 0.01;
+                s.slip.player.startTick = s.lightTicks;
                 s.playerRatio = decimalFloor(s.playerRatio) * (0.05 * s.stripRevs);
                 s.playerGrip = decimalFloor(s.playerGrip) - s.stripRevs * 0.3;
             }

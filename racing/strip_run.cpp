@@ -8,6 +8,7 @@
 
 #include "base/rounding.h"
 #include "racing/strip_outcome.h"
+#include "racing/time_slip.h"
 #include "state/game_state.h"
 
 namespace vimmari {
@@ -233,6 +234,7 @@ void runTick(GameState& state, Random& random, Sound& sound, Dialogs& dialogs) {
     StripRace& s = state.strip;
     if (!s.runRunning)
         return;
+    const SlipSnapshot before = slipSnapshot(s);
     const std::int64_t breakdown =
         static_cast<std::int64_t>(intFloor(1150000 * random.next())) - std::int64_t{s.strain} * 3;
     const int part = random.uniform(1, 8);
@@ -263,6 +265,7 @@ void runTick(GameState& state, Random& random, Sound& sound, Dialogs& dialogs) {
         s.opponent.top += decimalFloor(s.opponentSpeed);
     if (!s.timesUnknown)
         s.elapsedTicks += 1;
+    noteRunTick(s, before);
     if (s.player.top > kFinishTop)
         finish(state, random, sound, dialogs);
 }
@@ -274,6 +277,7 @@ void abortRace(GameState& state) {
     stopTimers(s);
     state.sabotagePending = false;
     s.timesUnknown = true;
+    s.slip.end = RaceEnd::aborted;
     s.prize = 0;
     s.abortShown = false;
     s.resultShown = true;

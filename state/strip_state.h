@@ -54,6 +54,46 @@ struct NeedleEnd {
     bool operator==(const NeedleEnd&) const = default;
 };
 
+// ---- What the strip notes of a run for its time slip (racing/time_slip)
+
+// How a race came to its end.
+enum class RaceEnd {
+    none,                // still on, or not begun
+    finished,            // the player crossed the line
+    opponentFinished,    // the opponent crossed the line while the player waited at the lights
+    falseStart,          // the player jumped the start
+    opponentFalseStart,  // the opponent jumped the start
+    aborted,             // the player stopped the race
+};
+
+// The marks of the time slip: 60 ft, 330 ft, 1/8 mile, 1000 ft and 1/4 mile.
+inline constexpr int kSlipMarkCount = 5;
+
+// A car passing a mark: the race clock at that moment (the crossing tick's start plus the part of
+// its travel before the mark), the race clock at the end of the crossing tick, the speed of the
+// tick that carried the car over, and whether the nitrous had been fired by then.
+struct MarkPass {
+    bool passed = false;
+    double clock = 0;
+    int tick = 0;
+    double speed = 0;
+    bool nitrous = false;
+};
+
+struct LanePasses {
+    // The tick, counted from the first light tick, on which the car set off; 0 = it never did.
+    int startTick = 0;
+    std::array<MarkPass, kSlipMarkCount> marks{};
+};
+
+struct SlipNotes {
+    LanePasses player;
+    LanePasses opponent;
+    int runTicks = 0;        // run ticks since the launch
+    int falseStartTick = 0;  // the light tick on which the player jumped the start
+    RaceEnd end = RaceEnd::none;
+};
+
 // Everything the strip screen shows and the race remembers between ticks. The records and the
 // broken-exhaust marker last for the run of the program; the rest is set up by each entry.
 struct StripRace {
@@ -134,6 +174,9 @@ struct StripRace {
     double recordTime = 100;
     double recordSpeed = 0;
     bool exhaustCanBreak = true;  // the exhaust breaks at most once a program run
+
+    // Where the cars passed the time slip's marks, and how the race ended.
+    SlipNotes slip;
 
     // A press article for the magazine, written by a finish with oil on the strip; the screen
     // takes it.

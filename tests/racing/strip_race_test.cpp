@@ -11,6 +11,7 @@
 
 #include "cars/catalogue.h"
 #include "racing/race_entry.h"
+#include "racing/strip_fixture.h"
 #include "state/game_state.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_sound.h"
@@ -23,74 +24,9 @@ using testing::RecordingDialogs;
 using testing::RecordingSound;
 using testing::ScriptedRandom;
 
-constexpr double kHigh = 0.999;  // a draw far from every breakdown
+using testing::kHigh;
 
-class StripRaceTest : public ::testing::Test {
-protected:
-    StripRaceTest() {
-        state.teamName = "Testitalli";
-        state.difficulty = 1;
-        state.league.division = "5";
-        state.sound.effects = false;
-        state.car.parts.engineCode = "1.3s-4";
-        state.car.gearCount = 5;
-        state.car.tyreLife = 5;
-        state.car.fuelConsumption = 0;
-        state.adjustments.constantRevs = true;
-        prepare(100, 4.0, 3.0, 48, 4.0, 300);
-    }
-
-    void prepare(int playerHp, double ratio, double grip, int opponentHp, double opponentRatio,
-                 int strain) {
-        prepareStrip(state, carByNumber(15), opponentHp, opponentRatio, strain);
-        StripRace& s = state.strip;
-        s.playerHp = playerHp;
-        s.playerRatio = ratio;
-        s.playerGrip = grip;
-        s.revStep = 1;
-        s.stripRevs = 1;
-        s.currentGear = 1;
-    }
-
-    // One light tick with its two draws: L = Int(5r) - difficulty, then F = 1..30. A tick may
-    // first draw the revving bang when effects are on; push that yourself.
-    void lightTickWith(double launchR = 0.0, int falseStart = 16) {
-        random.push(launchR);
-        random.push(ScriptedRandom::rFor(falseStart, 1, 30));
-        lightTick(state, random, sound, dialogs);
-    }
-
-    void lightsUpTo(int tick) {
-        while (state.strip.lightTicks < tick)
-            lightTickWith();
-    }
-
-    // One run tick with its three draws B, P and O.
-    void runTickWith(int part = 3, double b = kHigh, double o = kHigh) {
-        random.push(b);
-        random.push(ScriptedRandom::rFor(part, 1, 8));
-        random.push(o);
-        runTick(state, random, sound, dialogs);
-    }
-
-    // A run tick that ends the race: B, P and O, then the finish's draws (the top speed's random
-    // part, and the press article's when oil is on the strip).
-    void finishingTickWith(std::initializer_list<double> finishDraws, int part = 3) {
-        random.push(kHigh);
-        random.push(ScriptedRandom::rFor(part, 1, 8));
-        random.push(kHigh);
-        for (double r : finishDraws)
-            random.push(r);
-        runTick(state, random, sound, dialogs);
-    }
-
-    StripRace& strip() { return state.strip; }
-
-    GameState state;
-    ScriptedRandom random;
-    RecordingSound sound;
-    RecordingDialogs dialogs;
-};
+class StripRaceTest : public testing::StripFixture {};
 
 // ---- whole races
 
