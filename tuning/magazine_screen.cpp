@@ -3,6 +3,7 @@
 #include <QFrame>
 
 #include "tuning/magazine.h"
+#include "ui/buttons.h"
 
 namespace vimmari {
 
@@ -38,12 +39,6 @@ constexpr const char* kStyle =
     "QListWidget { background: white; color: #102040; border: 1px solid #8a8070;"
     " border-radius: 3px; }"
     "QListWidget::item:selected { background: #ffd23a; color: black; }"
-    "QPushButton { color: #1a1a1a; font-weight: bold; border: 2px solid #7a4a00;"
-    " border-radius: 7px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-    " stop:0 #fff07a, stop:0.5 #ffd23a, stop:1 #f39c12); }"
-    "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-    " stop:0 #fffac0, stop:0.5 #ffe26a, stop:1 #ffb43c); }"
-    "QPushButton:pressed { background: #e08a00; }"
     "QPushButton[role=\"close\"] { color: white; border-color: #5a0e08;"
     " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ff8a70, stop:0.5 #e0402a,"
     " stop:1 #a8200e); }"
@@ -82,7 +77,7 @@ MagazineScreen::MagazineScreen(const ui::Services& services, QWidget* parent)
     : ui::Screen(kTwips, parent), s_(services) {
     setObjectName("Lehti");
     setWindowTitle("Lehti");
-    setStyleSheet(kStyle);
+    setStyleSheet(ui::kGoldButtonStyle + QString::fromUtf8(kStyle));
 
     kuva_ = place(new ui::PictureBox, kCover);
     kuva_->setObjectName("kuva");
@@ -110,11 +105,7 @@ ui::Panel* MagazineScreen::box(const char* objectName, const QString& caption, Q
 
 QPushButton* MagazineScreen::button(ui::Panel* panel, const char* objectName,
                                     const QString& caption, QRect twips) {
-    auto* b = panel->place(new QPushButton(caption), twips, kButtonPoints);
-    b->setObjectName(objectName);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
+    return ui::placeButton(*panel, objectName, caption, twips, kButtonPoints);
 }
 
 void MagazineScreen::buildAds() {

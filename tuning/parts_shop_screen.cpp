@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/buttons.h"
 #include "ui/check_box.h"
 #include "ui/priced_combo_box.h"
 
@@ -50,12 +51,6 @@ constexpr const char* kStyle =
     " border: 1px solid #5a7ab0; border-radius: 3px; }"
     "QListWidget::item:selected { background: #ffd23a; color: black; }"
     "QCheckBox { color: white; }"
-    "QPushButton { color: #1a1a1a; font-weight: bold; border: 2px solid #7a4a00;"
-    " border-radius: 7px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-    " stop:0 #fff07a, stop:0.5 #ffd23a, stop:1 #f39c12); }"
-    "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-    " stop:0 #fffac0, stop:0.5 #ffe26a, stop:1 #ffb43c); }"
-    "QPushButton:pressed { background: #e08a00; }"
     "QPushButton[role=\"close\"] { color: white; border-color: #12306a;"
     " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8cc0ff, stop:0.5 #4c86e8,"
     " stop:1 #2352b0); }"
@@ -124,7 +119,7 @@ PartsShopScreen::PartsShopScreen(const ui::Services& services, QWidget* parent)
     setObjectName("Tekniikka");
     setWindowTitle("Tekniikka");
     setBackgroundColor(QColor(20, 50, 110));
-    setStyleSheet(kStyle);
+    setStyleSheet(ui::kGoldButtonStyle + QString::fromUtf8(kStyle));
 
     const HeaderLayout header = headerLayout(font());
     columns_ = columnLefts(header.centres);
@@ -218,11 +213,7 @@ void PartsShopScreen::buildColumns() {
 
 QPushButton* PartsShopScreen::button(ui::Panel* panel, const char* objectName,
                                      const QString& caption, QRect twips) {
-    auto* b = panel->place(new QPushButton(caption), twips, kButtonPoints);
-    b->setObjectName(objectName);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
+    return ui::placeButton(*panel, objectName, caption, twips, kButtonPoints);
 }
 
 void PartsShopScreen::buildButtons() {

@@ -245,10 +245,7 @@ void sunburst(QPainter& p, const QPointF& centre, const QColor& a, const QColor&
 
 // ---- 1: VIMMARI, a burnout on a red sunburst
 
-QImage burnoutCover() {
-    QImage image = newOpaque(kW, kH);
-    QPainter p(&image);
-    prepare(p);
+void burnoutCover(QPainter& p) {
     sunburst(p, QPointF(kW * 0.55, 300), QColor(214, 30, 28), QColor(240, 70, 40), 36);
     p.fillRect(QRectF(0, 404, kW, kH - 404), QColor(48, 46, 52));
     p.fillRect(QRectF(0, 404, kW, 4), QColor(250, 250, 240));
@@ -266,12 +263,8 @@ QImage burnoutCover() {
     plainText(p, QString::fromUtf8("Testissä kahdeksan jenkkiä"), QRectF(22, 208, 210, 17),
               QColor(255, 230, 160), false, Qt::AlignLeft);
     priceBadge(p, QPointF(310, 170), 36, QColor(255, 230, 0));
-    barcode(p, QRectF(270, 446, 76, 42), 71);
     plainText(p, QString::fromUtf8("Myydään & ostetaan: lukijoiden ilmoitukset"),
               QRectF(14, 452, 246, 14), Qt::white, false, Qt::AlignLeft);
-    p.end();
-    addNoise(image, 3, 903);
-    return image;
 }
 
 // ---- 2: KIIHDYTYS, a dragster at the lights on a night strip
@@ -298,10 +291,7 @@ void startLights(QPainter& p, const QPointF& top, double size) {
     }
 }
 
-QImage dragsterCover() {
-    QImage image = newOpaque(kW, kH);
-    QPainter p(&image);
-    prepare(p);
+void dragsterCover(QPainter& p) {
     QLinearGradient sky(0, 0, 0, 330);
     sky.setColorAt(0, QColor(10, 40, 140));
     sky.setColorAt(1, QColor(0, 170, 230));
@@ -331,18 +321,11 @@ QImage dragsterCover() {
     plainText(p, QString::fromUtf8("Reaktioaika kuntoon"), QRectF(20, 200, 170, 17),
               QColor(255, 240, 140), false, Qt::AlignLeft);
     priceBadge(p, QPointF(306, 146), 30, QColor(255, 220, 0));
-    barcode(p, QRectF(270, 446, 76, 42), 72);
-    p.end();
-    addNoise(image, 3, 913);
-    return image;
 }
 
 // ---- 3: TURBO, a blown engine on black and orange
 
-QImage engineCover() {
-    QImage image = newOpaque(kW, kH);
-    QPainter p(&image);
-    prepare(p);
+void engineCover(QPainter& p) {
     QRadialGradient heat(QPointF(kW / 2.0, 300), 300);
     heat.setColorAt(0, QColor(255, 150, 20));
     heat.setColorAt(0.5, QColor(170, 40, 0));
@@ -420,18 +403,11 @@ QImage engineCover() {
     plainText(p, QString::fromUtf8("Coolerit vertailussa • Ilokaasun vaarat"),
               QRectF(16, 446, 246, 16), QColor(255, 230, 180), false, Qt::AlignLeft);
     priceBadge(p, QPointF(312, 160), 32, QColor(255, 200, 0));
-    barcode(p, QRectF(270, 446, 76, 42), 73);
-    p.end();
-    addNoise(image, 3, 923);
-    return image;
 }
 
 // ---- 4: TALLI, the cup's trophy and a chequered flag on green
 
-QImage trophyCover() {
-    QImage image = newOpaque(kW, kH);
-    QPainter p(&image);
-    prepare(p);
+void trophyCover(QPainter& p) {
     sunburst(p, QPointF(kW / 2.0, 280), QColor(20, 140, 60), QColor(40, 170, 80), 28);
     // A chequered flag waving behind the trophy.
     p.save();
@@ -489,19 +465,28 @@ QImage trophyCover() {
     plainText(p, QString::fromUtf8("Lukijoiden ilmoitukset • Kisakalenteri"),
               QRectF(14, 442, 240, 14), QColor(40, 40, 40), false, Qt::AlignLeft);
     priceBadge(p, QPointF(306, 200), 30, QColor(255, 230, 0));
-    barcode(p, QRectF(270, 446, 76, 42), 74);
+}
+
+// A cover: its front, then the bar code of its number and the grain of the paper.
+QImage cover(void (*front)(QPainter&), int number) {
+    QImage image = newOpaque(kW, kH);
+    QPainter p(&image);
+    prepare(p);
+    front(p);
+    barcode(p, QRectF(270, 446, 76, 42), static_cast<std::uint64_t>(70 + number));
     p.end();
-    addNoise(image, 3, 933);
+    addNoise(image, 3, static_cast<std::uint64_t>(893 + 10 * number));
     return image;
 }
 
 }  // namespace
 
 void makeMagazineCovers(const QDir& lehti) {
-    saveJpg(burnoutCover(), lehti, QStringLiteral("kuva1.jpg"));
-    saveJpg(dragsterCover(), lehti, QStringLiteral("kuva2.jpg"));
-    saveJpg(engineCover(), lehti, QStringLiteral("kuva3.jpg"));
-    saveJpg(trophyCover(), lehti, QStringLiteral("kuva4.jpg"));
+    const std::pair<void (*)(QPainter&), int> covers[] = {
+        {burnoutCover, 1}, {dragsterCover, 2}, {engineCover, 3}, {trophyCover, 4}};
+    for (const auto& [front, number] : covers) {
+        saveJpg(cover(front, number), lehti, QStringLiteral("kuva%1.jpg").arg(number));
+    }
 }
 
 }  // namespace make_assets::pictures
