@@ -246,7 +246,7 @@ void makeVehicles(const QDir& autot) {
     }
     // The edited car before it is painted, or when its paint is lost: a plain body in grey
     // primer, for the player to paint.
-    Design primer = vehicles::describe(vimmari::editedCar());
+    vehicles::Design primer = vehicles::describe(vimmari::editedCar());
     primer.kind = vehicles::Kind::sedan;
     primer.stripes = vehicles::Stripes::none;
     primer.scoop = primer.blower = primer.wing = primer.lip = primer.vents = false;
