@@ -41,8 +41,9 @@ TEST_F(HubPanelsTest, NoPanelOverTheHubHidesOneOfItsControls) {
     ASSERT_FALSE(controls.empty());
     for (const ScreenRow& row : screenTable()) {
         // The world map is the one panel that covers the whole window: it is a place of its own,
-        // closed with its own button.
-        if (row.kind != ScreenKind::panel || row.id == ScreenId::worldMap) {
+        // closed with its own button. The car editor opens over the car shop, never over the hub.
+        if (row.kind != ScreenKind::panel || row.id == ScreenId::worldMap ||
+            row.id == ScreenId::carEditor) {
             continue;
         }
         for (const Control& c : controls) {
