@@ -90,10 +90,11 @@ TEST(AffordableChanges, MachiningJobsOnOfferWithinTheMoney) {
         if (c.kind == ChangeKind::machining)
             options.insert(c.option);
     }
+    // The car comes with an injection, so its chip is on offer from the purchase.
     const std::set<MachiningOption> expected = {
-        MachiningOption::avarrettu, MachiningOption::venttiilit, MachiningOption::laskettu,
-        MachiningOption::putsari,   MachiningOption::kytkin,     MachiningOption::vauhtipyörä,
-        MachiningOption::rajoitin};
+        MachiningOption::avarrettu,   MachiningOption::venttiilit, MachiningOption::laskettu,
+        MachiningOption::putsari,     MachiningOption::sips,       MachiningOption::kytkin,
+        MachiningOption::vauhtipyörä, MachiningOption::rajoitin};
     EXPECT_EQ(options, expected);
 }
 
