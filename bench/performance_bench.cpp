@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "cars/catalogue.h"
+#include "racing/strip_driver.h"
 #include "racing/strip_race.h"
 #include "state/game_state.h"
 #include "tuning/performance.h"
@@ -59,22 +60,6 @@ void recalculateStockCar(benchmark::State& bench) {
     recalculateRepeatedly(bench, carOf("Picture1", "vakio kumet"));
 }
 BENCHMARK(recalculateStockCar);
-
-// The sound system as the rules see it, doing nothing: the tick's own work is measured.
-class SilentSound final : public Sound {
-public:
-    void initialise() override {}
-    void loadSample(SoundPlayer, int, std::string_view) override {}
-    void playSample(SoundPlayer, int, bool) override {}
-    void stopSample(SoundPlayer, int) override {}
-    void freeSample(SoundPlayer, int) override {}
-    void setFrequency(SoundPlayer, int, int) override {}
-    void loadModule(std::string_view) override {}
-    void playModule() override {}
-    void stopModule() override {}
-    void freeModule() override {}
-    void shutdown() override {}
-};
 
 class SilentDialogs final : public Dialogs {
 public:

@@ -8,24 +8,12 @@
 
 #include "base/dialogs.h"
 #include "base/sound.h"
+#include "racing/strip_driver.h"
 #include "ui/navigator.h"
 
 namespace bench {
 
-class SilentSound final : public vimmari::Sound {
-public:
-    void initialise() override {}
-    void loadSample(vimmari::SoundPlayer, int, std::string_view) override {}
-    void playSample(vimmari::SoundPlayer, int, bool) override {}
-    void stopSample(vimmari::SoundPlayer, int) override {}
-    void freeSample(vimmari::SoundPlayer, int) override {}
-    void setFrequency(vimmari::SoundPlayer, int, int) override {}
-    void loadModule(std::string_view) override {}
-    void playModule() override {}
-    void stopModule() override {}
-    void freeModule() override {}
-    void shutdown() override {}
-};
+using SilentSound = vimmari::SilentSound;
 
 class SilentDialogs final : public vimmari::Dialogs {
 public:
