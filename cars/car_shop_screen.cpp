@@ -197,8 +197,10 @@ bool CarShopScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 CarShopScreen::~CarShopScreen() {
-    shares_.cancel();
-    shares_.waitForFinished();
+    if (shares_) {
+        shares_->cancel();
+        shares_->waitForFinished();
+    }
 }
 
 bool CarShopScreen::open() {
@@ -212,11 +214,30 @@ bool CarShopScreen::open() {
 }
 
 void CarShopScreen::hideEvent(QHideEvent* event) {
-    shares_.cancel();
+    stopShares();
     ui::Screen::hideEvent(event);
 }
 
+void CarShopScreen::stopShares() {
+    pendingShares_ = 0;
+    if (!shares_) {
+        return;
+    }
+    QFuture<ShopShares::Share> future = shares_->future();
+    future.cancel();
+    for (int i = 0; i < future.resultCount(); ++i) {
+        if (future.isResultReadyAt(i)) {
+            const ShopShares::Share result = future.resultAt(i);
+            if (sharedCar(kept_, *result.car) == nullptr) {
+                kept_.shares.push_back(result);
+            }
+        }
+    }
+    shares_.reset();
+}
+
 void CarShopScreen::startShares() {
+    stopShares();
     ShopShares& kept = kept_;
     if (!shopSharesCurrent(kept, s_.state)) {
         restartShopShares(kept, s_.state);
@@ -228,14 +249,14 @@ void CarShopScreen::startShares() {
         }
         showShare(*car);
     }
-    shares_.cancel();
     if (missing.empty()) {
         return;
     }
+    pendingShares_ = missing.size();
     auto start = std::make_shared<const GameState>(testDriveCopy(s_.state));
-    disconnect(&shares_, nullptr, this, nullptr);
-    connect(&shares_, &QFutureWatcherBase::resultReadyAt, this, &CarShopScreen::shareReady);
-    shares_.setFuture(QtConcurrent::mapped(missing, [start](const CarModel* car) {
+    shares_ = std::make_unique<QFutureWatcher<ShopShares::Share>>();
+    connect(shares_.get(), &QFutureWatcherBase::resultReadyAt, this, &CarShopScreen::shareReady);
+    shares_->setFuture(QtConcurrent::mapped(missing, [start](const CarModel* car) {
         TestDriveOptions options;
         options.runs = kShareRuns;
         return shopCarShare(*start, *car, options);
@@ -243,7 +264,10 @@ void CarShopScreen::startShares() {
 }
 
 void CarShopScreen::shareReady(int index) {
-    const ShopShares::Share result = shares_.resultAt(index);
+    const ShopShares::Share result = shares_->resultAt(index);
+    if (pendingShares_ > 0) {
+        --pendingShares_;
+    }
     ShopShares& kept = kept_;
     if (sharedCar(kept, *result.car) == nullptr) {
         kept.shares.push_back(result);

@@ -36,8 +36,8 @@ public:
     // The car editor put a car on sale, or closed: the edited car and the labels follow.
     void refresh() override;
 
-    // Whether the shares won of the cars on sale are still being worked out.
-    bool sharesBusy() const { return shares_.isRunning(); }
+    // Whether a share won of the cars on sale is still being worked out or not yet shown.
+    bool sharesBusy() const { return pendingShares_ > 0; }
     // The shares won worked out so far, kept until the opponent or the year changes.
     const ShopShares& shares() const { return kept_; }
 
@@ -57,6 +57,8 @@ private:
     // parts; the shares are worked out off the interface's thread and kept for that opponent and
     // year.
     void startShares();
+    // Stops the shares being worked out, keeping those already worked out but not yet shown.
+    void stopShares();
     void shareReady(int index);
     void showShare(const CarModel& car);
 
@@ -65,8 +67,10 @@ private:
     std::array<ui::PictureBox*, kCatalogueSize> cars_{};
     std::array<QLabel*, kCatalogueSize> odds_{};
     std::vector<const CarModel*> onSale_;
-    QFutureWatcher<ShopShares::Share> shares_;
+    // A watcher for each start: the old one goes with the results it still had queued.
+    std::unique_ptr<QFutureWatcher<ShopShares::Share>> shares_;
     ShopShares kept_;
+    std::size_t pendingShares_ = 0;
     ui::PictureBox* auto_;
     ui::PictureBox* oma_;
     QLabel* omaTyhja_;
