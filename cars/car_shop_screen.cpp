@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QThread>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -71,6 +72,7 @@ CarShopScreen::CarShopScreen(const ui::Services& services, QWidget* parent)
     : ui::Screen(ui::kSurfaceTwips, parent), s_(services) {
     setObjectName("Kauppa");
     setWindowTitle("Autokauppa");
+    sharePool_.setThreadPriority(QThread::LowPriority);
     setBackgroundColor(QColor(52, 54, 58));
     setStyleSheet(
         "QLabel { color: white; }"
@@ -256,7 +258,7 @@ void CarShopScreen::startShares() {
     auto start = std::make_shared<const GameState>(testDriveCopy(s_.state));
     shares_ = std::make_unique<QFutureWatcher<ShopShares::Share>>();
     connect(shares_.get(), &QFutureWatcherBase::resultReadyAt, this, &CarShopScreen::shareReady);
-    shares_->setFuture(QtConcurrent::mapped(missing, [start](const CarModel* car) {
+    shares_->setFuture(QtConcurrent::mapped(&sharePool_, missing, [start](const CarModel* car) {
         TestDriveOptions options;
         options.runs = kShareRuns;
         return shopCarShare(*start, *car, options);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThreadPool>
 
 #include <array>
 #include <memory>
@@ -67,6 +68,9 @@ private:
     std::array<ui::PictureBox*, kCatalogueSize> cars_{};
     std::array<QLabel*, kCatalogueSize> odds_{};
     std::vector<const CarModel*> onSale_;
+    // The shares are worked out on threads of their own at a low priority: the painting's helper
+    // threads (the global pool) stay free, so the screen never waits behind a test drive.
+    QThreadPool sharePool_;
     // A watcher for each start: the old one goes with the results it still had queued.
     std::unique_ptr<QFutureWatcher<ShopShares::Share>> shares_;
     ShopShares kept_;

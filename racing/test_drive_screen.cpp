@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QFrame>
 #include <QLocale>
+#include <QThread>
 #include <QValueAxis>
 #include <QtConcurrent>
 
@@ -176,6 +177,7 @@ TestDriveScreen::TestDriveScreen(const ui::Services& services, QWidget* parent)
         b->setFocusPolicy(Qt::NoFocus);
     }
 
+    drivePool_.setThreadPriority(QThread::LowPriority);
     progressTimer_.setParent(this);
     progressTimer_.setInterval(kProgressMs);
     connect(&progressTimer_, &QTimer::timeout, this, [this] {
@@ -314,7 +316,9 @@ bool TestDriveScreen::open() {
 }
 
 bool TestDriveScreen::busy() const {
-    return driveWatcher_.isRunning() || adviceStartWatcher_.isRunning() ||
+    // Between a drive's end and its figures, or between the advice's two stages, no work runs but
+    // the screen is still busy: its flag holds until the last stage has been shown.
+    return working_ || driveWatcher_.isRunning() || adviceStartWatcher_.isRunning() ||
            adviceWatcher_.isRunning();
 }
 
@@ -333,6 +337,7 @@ void TestDriveScreen::stopWork() {
 }
 
 void TestDriveScreen::setBusy(bool busy) {
+    working_ = busy;
     aja_->setEnabled(!busy);
     auttaisi_->setEnabled(!busy);
     edistys_->setVisible(busy);
@@ -352,7 +357,7 @@ void TestDriveScreen::startDrive() {
     progressTimer_.start();
     auto stop = stop_;
     auto done = done_;
-    driveWatcher_.setFuture(QtConcurrent::run([start, stop, done] {
+    driveWatcher_.setFuture(QtConcurrent::run(&drivePool_, [start, stop, done] {
         DriveWork work;
         TestDriveOptions options;
         options.seed = kDriveSeed;
@@ -461,7 +466,7 @@ void TestDriveScreen::startAdvice() {
     setBusy(true);
     neuvoOtsikko_->setText("Kokeillaan muutoksia...");
     auto start = adviceStart_;
-    adviceStartWatcher_.setFuture(QtConcurrent::run([start] {
+    adviceStartWatcher_.setFuture(QtConcurrent::run(&drivePool_, [start] {
         TestDriveOptions options;
         options.runs = kAdviceRuns;
         AdviceStart first;
@@ -481,7 +486,7 @@ void TestDriveScreen::adviceStarted() {
     edistys_->setValue(0);
     edistys_->setFormat(QString("Kokeillaan %1 muutosta... %p %").arg(progressTotal_));
     auto start = adviceStart_;
-    adviceWatcher_.setFuture(QtConcurrent::mapped(first.changes, [start](const TuningChange& c) {
+    adviceWatcher_.setFuture(QtConcurrent::mapped(&drivePool_, first.changes, [start](const TuningChange& c) {
         TestDriveOptions options;
         options.runs = kAdviceRuns;
         return evaluateChange(*start, c, options);

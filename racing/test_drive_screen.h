@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFutureWatcher>
+#include <QThreadPool>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -108,6 +109,10 @@ private:
     // quietly while a new one starts.
     std::shared_ptr<std::atomic<bool>> stop_;
     std::shared_ptr<std::atomic<int>> done_;
+    // The drives run on threads of their own at a low priority: the painting's helper threads (the
+    // global pool) stay free, so the screen never waits behind a drive.
+    QThreadPool drivePool_;
+    bool working_ = false;
     QFutureWatcher<DriveWork> driveWatcher_;
     QFutureWatcher<AdviceStart> adviceStartWatcher_;
     QFutureWatcher<Advice> adviceWatcher_;
