@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -15,6 +16,7 @@ constexpr int kLargestHeapBlock = 32 << 20;  // the allocator's upper limit for 
 constexpr int kHeapStep = 64 << 20;          // address space only: pages are used when touched
 constexpr int kKeptFreeTop = 128 << 20;
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+constexpr std::size_t kKeptOnRelease = std::size_t{16} << 20;
 
 }  // namespace
 
@@ -34,6 +36,10 @@ void prepareHeap() {
         // Without transparent huge pages in the kernel this is refused, and nothing is lost.
         madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
     }
+}
+
+void releaseFreeMemory() {
+    malloc_trim(kKeptOnRelease);
 }
 
 }  // namespace vimmari

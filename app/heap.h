@@ -13,4 +13,9 @@ namespace vimmari {
 // returned and faulted in again. The game's few threads share one arena.
 void prepareHeap();
 
+// Gives the pages of freed memory back to the system, keeping a few megabytes at the heap's top
+// for the next screen's pictures. Called when a full screen has been hidden: the game's memory
+// then follows what the screen in front holds, not the most any screen ever held.
+void releaseFreeMemory();
+
 }  // namespace vimmari

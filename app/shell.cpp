@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "app/heap.h"
 #include "career/new_career.h"
 #include "career/new_game_screen.h"
 #include "tuning/magazine_screen.h"
@@ -60,7 +61,7 @@ ui::Screen* Shell::screen(ScreenId id) {
         built->hide();
         if (!built->hasBackground()) {
             if (const char* file = backgroundOf(r.objectName)) {
-                built->setBackground(services_.pictures.get(file));
+                built->setBackground(services_.pictures, file);
             }
         }
     }
@@ -98,6 +99,7 @@ bool Shell::show(ScreenId id) {
     closePanels(id);
     if (front_ != id && isBuilt(front_)) {
         hideScreen(built_[index(front_)]);
+        releaseFreeMemory();
     }
     front_ = id;
     s->show();

@@ -41,7 +41,7 @@ EndScreen::EndScreen(const ui::Services& services, QWidget* parent)
     setWindowTitle(ui::qs(kEndCaption));
     setStyleSheet(kStyle);
     // The class races' checkered flag, as the dialog has always had.
-    setBackground(s_.pictures.get("kuvat/ruutulippu.jpg"));
+    setBackground(s_.pictures, "kuvat/ruutulippu.jpg");
 
     auto* bar = place(new QFrame, QRect(0, 0, kWidth, 650));
     bar->setProperty("role", "titlebar");

@@ -50,7 +50,7 @@ NewGameScreen::NewGameScreen(const ui::Services& services, QWidget* parent)
         " border-radius: 8px; }");
     buildForm();
     buildLoadingBox();
-    setBackground(s_.pictures.get(kBackground));
+    setBackground(s_.pictures, std::string(kBackground));
 
     // The switches come from the settings file when the screen loads.
     s_.state.sound = readSoundSettings(s_.folder);

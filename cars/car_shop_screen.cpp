@@ -217,6 +217,11 @@ bool CarShopScreen::open() {
 
 void CarShopScreen::hideEvent(QHideEvent* event) {
     stopShares();
+    // The cars on sale are laid out afresh at each opening: a closed shop holds none of their
+    // pictures.
+    for (ui::PictureBox* car : cars_) {
+        car->setPicture(QPixmap());
+    }
     ui::Screen::hideEvent(event);
 }
 

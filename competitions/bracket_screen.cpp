@@ -76,9 +76,8 @@ BracketScreen::BracketScreen(const ui::Services& services, QWidget* parent)
     setWindowTitle(ui::qs(bracketKindInfo(BracketKind::cup).caption));
     setStyleSheet(kStyle);
 
-    auto* board = place(new ui::PictureBox, QRect(QPoint(0, 0), ui::kSurfaceTwips));
-    board->setPicture(s_.pictures.get("kuvat/cup/kaavio.png"));
-    board->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The bracket's board fills the screen; held only while the screen is shown.
+    setBackground(s_.pictures, "kuvat/cup/kaavio.png");
 
     title_ = place(new ui::FitLabel, kTitleTwips, 20);
     title_->setObjectName("otsikko");

@@ -48,7 +48,7 @@ LoanSharkScreen::LoanSharkScreen(const ui::Services& services, QWidget* parent)
     : ui::Screen(kTwips, parent), s_(services) {
     setObjectName("Kiskuri");
     setBackgroundColor(QColor(28, 22, 18));
-    setBackground(s_.pictures.get("kuvat/kiskuri.jpg"));
+    setBackground(s_.pictures, "kuvat/kiskuri.jpg");
     setStyleSheet(kStyle);
 
     auto* heading = place(new QLabel(ui::qs(kLoanSharkHeading)), QRect(100, 120, 5200, 450), 12);

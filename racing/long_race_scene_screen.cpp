@@ -21,6 +21,7 @@ namespace {
 
 // The road's frames t1..t9 and the lamp and board pictures, below kuvat/pitkä/.
 const std::string kFolder = "kuvat/pitkä/";
+const std::string kRoadFrames = kFolder + "t";
 
 // The three lamps in their housing, in twips from the housing's corner.
 constexpr int kLampSize = 760;
@@ -100,6 +101,11 @@ const QPixmap& LongRaceScene::sprite(const std::string& file, QSize size) {
     }
     QPixmap scaled = picture.scaled(size * dpr_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(dpr_);
+    if (file.rfind(kRoadFrames, 0) == 0) {
+        // A road frame is wanted only at the road's size, kept here: its file need not stay read
+        // beside it.
+        pictures_.forget(file);
+    }
     return *sprites_.insert(key, scaled);
 }
 
@@ -118,6 +124,8 @@ const QPixmap& LongRaceScene::base() {
     const QPixmap backdrop = pictures_.get(kFolder + "maisema.jpg");
     if (!backdrop.isNull()) {
         p.drawPixmap(QRect(QPoint(0, 0), size_), backdrop);
+        // The landscape is wanted only inside the backdrop, composed once a size.
+        pictures_.forget(kFolder + "maisema.jpg");
     }
     // The dashboard's plate, the lamps' housing and the nitrous bar's track.
     const QRectF plate = px(kDashboardTwips);
@@ -161,7 +169,7 @@ void LongRaceScene::paint(QPainter& painter, const GameState& state, QSize size,
     painter.drawPixmap(0, 0, base());
     const QRect road = px(kLongRoadTwips);
     const int frame = std::clamp(race.frame, 1, 9);
-    const QPixmap& roadFrame = sprite(kFolder + "t" + std::to_string(frame) + ".jpg", road.size());
+    const QPixmap& roadFrame = sprite(kRoadFrames + std::to_string(frame) + ".jpg", road.size());
     if (!roadFrame.isNull()) {
         painter.drawPixmap(road.topLeft(), roadFrame);
     } else {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/pictures.h"
+
 namespace ui {
 
 Panel::Panel(QSize twips, QWidget* parent) : QWidget(parent), twips_(twips) {}
@@ -52,9 +54,26 @@ double Panel::scale() const {
 }
 
 void Panel::setBackground(const QPixmap& picture) {
+    pictures_ = nullptr;
+    backgroundFile_.clear();
     background_ = picture;
     scaledBackground_ = QPixmap();
     update();
+}
+
+void Panel::setBackground(Pictures& pictures, std::string file) {
+    pictures_ = &pictures;
+    backgroundFile_ = std::move(file);
+    background_ = isVisible() ? pictures.get(backgroundFile_) : QPixmap();
+    scaledBackground_ = QPixmap();
+    update();
+}
+
+QPixmap Panel::background() const {
+    if (background_.isNull() && pictures_ != nullptr) {
+        return pictures_->get(backgroundFile_);
+    }
+    return background_;
 }
 
 void Panel::setBackgroundColor(const QColor& color) {
@@ -93,10 +112,16 @@ void Panel::resizeEvent(QResizeEvent* event) {
 void Panel::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     scaledBackground_ = QPixmap();
+    if (pictures_ != nullptr) {
+        background_ = QPixmap();
+    }
 }
 
 void Panel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (pictures_ != nullptr && background_.isNull()) {
+        background_ = pictures_->get(backgroundFile_);
+    }
     const double s = scale();
     for (auto& p : placed_) {
         layOut(p, s);

@@ -7,9 +7,12 @@
 #include <QSize>
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 namespace ui {
+
+class Pictures;
 
 // The game's screens are laid out in twips, 15 to a logical pixel on an 800 × 600 surface.
 inline constexpr int kTwipsPerPixel = 15;
@@ -46,15 +49,22 @@ public:
 
     // A picture drawn stretched over the whole panel, under the children.
     void setBackground(const QPixmap& picture);
-    bool hasBackground() const { return !background_.isNull(); }
-    const QPixmap& background() const { return background_; }
+    // The same from the game's pictures by its file name, held only while the panel is shown: a
+    // hidden screen keeps no picture of its own, and the pictures' cache decides how long the file
+    // stays read.
+    void setBackground(Pictures& pictures, std::string file);
+    bool hasBackground() const { return !background().isNull(); }
+    QPixmap background() const;
+    // Whether the panel holds a picture of its background now: a hidden panel whose picture can
+    // be read again holds none.
+    bool holdsBackground() const { return !background_.isNull() || !scaledBackground_.isNull(); }
     void setBackgroundColor(const QColor& color);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // A hidden panel keeps its picture but not the copy scaled to the window: a screen out of
-    // sight holds no picture at a size only the window needs.
+    // A hidden panel keeps no copy scaled to the window, nor a picture it can read again: a
+    // screen out of sight holds no picture at a size only the window needs.
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -72,6 +82,8 @@ private:
 
     QSize twips_;
     std::vector<Placed> placed_;
+    Pictures* pictures_ = nullptr;
+    std::string backgroundFile_;
     QPixmap background_;
     QPixmap scaledBackground_;
     QColor backgroundColor_;

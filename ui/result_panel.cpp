@@ -70,7 +70,7 @@ ResultPanel::ResultPanel(Pictures& pictures, const QString& timeLabel, QWidget* 
         "QPushButton:focus { border: 2px solid #ffffff; } QPushButton:pressed { background: "
         "#c89400; }");
     // The panel shows the class races' picture behind its figures.
-    setBackground(pictures.get("kuvat/ruutulippu.jpg"));
+    setBackground(pictures, "kuvat/ruutulippu.jpg");
 
     place(new QFrame, QRect(0, 0, 6000, 700))->setObjectName("otsikkotausta");
     auto* title = place(new QLabel("Kilpailun lopputulos"), QRect(300, 120, 5400, 460), 15);

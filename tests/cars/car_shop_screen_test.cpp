@@ -87,6 +87,31 @@ TEST_F(CarShopScreenTest, EveryCarOnSaleIsShownWholeAndApart) {
     }
 }
 
+// A closed shop holds none of the pictures of its cars; opened again, every car on sale has its
+// picture.
+TEST_F(CarShopScreenTest, AClosedShopHoldsNoPictureOfItsCars) {
+    const auto pictured = [&] {
+        int count = 0;
+        for (const CarModel& car : catalogue()) {
+            auto* picture =
+                find<ui::PictureBox>(shop.get(), std::string(car.pictureControl).c_str());
+            count += picture != nullptr && picture->hasPicture() ? 1 : 0;
+        }
+        return count;
+    };
+    int onSale = 0;
+    for (const CarModel& car : catalogue()) {
+        onSale += isShownInShop(car, state) ? 1 : 0;
+    }
+    ASSERT_GT(onSale, 0);
+    EXPECT_EQ(pictured(), onSale);
+    shop->hide();
+    EXPECT_EQ(pictured(), 0);
+    shop->show();
+    shop->open();
+    EXPECT_EQ(pictured(), onSale);
+}
+
 TEST_F(CarShopScreenTest, HoverShowsNameAndPrice) {
     hover("Picture3");
     EXPECT_EQ(text1(), "Volkswagen kupla 1.0l");

@@ -338,6 +338,25 @@ TEST_F(LongRaceScreenTest, TheBoardAndTheBodiesArePaintedWhereTheRaceHasThem) {
     EXPECT_NE(at(high, centreX, 5000 + 400), at(low, centreX, 5000 + 400));
 }
 
+// The road's frames and the landscape are kept scaled by the scene alone: their files are not kept
+// read beside them, and each frame still paints the road.
+TEST_F(LongRaceScreenTest, TheRoadsFramesAreKeptOnlyAtTheRoadsSize) {
+    startCareer(true);
+    enterRace();
+    LongRace& r = state.longRace;
+    std::vector<QImage> frames;
+    for (int frame = 1; frame <= 9; ++frame) {
+        r.frame = frame;
+        frames.push_back(grab());
+        EXPECT_FALSE(pictures.isLoaded("kuvat/pitkä/t" + std::to_string(frame) + ".jpg")) << frame;
+    }
+    EXPECT_FALSE(pictures.isLoaded("kuvat/pitkä/maisema.jpg"));
+    EXPECT_NE(frames[0], frames[1]);
+    // Painted again from what the scene kept, the same.
+    r.frame = 1;
+    EXPECT_EQ(grab(), frames[0]);
+}
+
 TEST_F(LongRaceScreenTest, TheResultShowsTheClassScreensPictureBehindItsFigures) {
     const QImage classPicture = shell->screen(ScreenId::classRaces)->background().toImage();
     ASSERT_FALSE(classPicture.isNull());

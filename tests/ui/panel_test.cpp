@@ -1,10 +1,15 @@
 #include "ui/panel.h"
 
+#include <QImage>
 #include <QLabel>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
 #include "ui/main_window.h"
+#include "ui/pictures.h"
 
 namespace ui {
 namespace {
@@ -64,6 +69,43 @@ TEST(Panel, AnOpaqueColourPaintsTheWholePanelAndAPictureCoversIt) {
     EXPECT_EQ(panel.grab().toImage().pixelColor(5, 5), QColor(200, 10, 10));
     panel.setBackgroundColor(QColor(0, 0, 0, 100));
     EXPECT_FALSE(panel.testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+// A background named from the game's pictures is held while the panel is shown and let go when it
+// is hidden; shown again, it is read again and painted.
+TEST(Panel, ANamedBackgroundIsHeldOnlyWhileThePanelIsShown) {
+    vimmari::testing::TempFolder temp;
+    std::filesystem::create_directories(temp.path() / "kuvat");
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(QColor(200, 10, 10));
+    ASSERT_TRUE(red.save(QString::fromStdString((temp.path() / "kuvat/tausta.png").string())));
+    QImage green(40, 30, QImage::Format_RGB32);
+    green.fill(QColor(10, 200, 10));
+    ASSERT_TRUE(green.save(QString::fromStdString((temp.path() / "kuvat/muu.png").string())));
+    const vimmari::GameFolder folder(temp.path(), temp.path());
+    Pictures pictures(folder, 0);
+    Panel panel(kSurfaceTwips);
+    panel.resize(40, 30);
+    panel.setBackground(pictures, "kuvat/tausta.png");
+    EXPECT_FALSE(panel.holdsBackground());
+    EXPECT_TRUE(panel.hasBackground());
+    panel.show();
+    EXPECT_TRUE(panel.holdsBackground());
+    EXPECT_EQ(panel.grab().toImage().pixelColor(5, 5), QColor(200, 10, 10));
+    panel.hide();
+    EXPECT_FALSE(panel.holdsBackground());
+    // Another picture pushes the file out of the pictures kept; the panel reads it again.
+    EXPECT_EQ(pictures.get("kuvat/muu.png").toImage().pixelColor(1, 1), QColor(10, 200, 10));
+    EXPECT_FALSE(pictures.isLoaded("kuvat/tausta.png"));
+    panel.show();
+    EXPECT_TRUE(panel.holdsBackground());
+    EXPECT_EQ(panel.grab().toImage().pixelColor(5, 5), QColor(200, 10, 10));
+    // A picture of its own stays with the panel, shown or not.
+    QPixmap own(40, 30);
+    own.fill(QColor(0, 0, 200));
+    panel.setBackground(own);
+    panel.hide();
+    EXPECT_TRUE(panel.holdsBackground());
 }
 
 TEST(MainWindow, SurfaceKeepsItsProportionsCentredInTheWindow) {

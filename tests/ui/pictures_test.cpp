@@ -4,6 +4,9 @@
 #include <QLabel>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,56 @@ TEST(Pictures, APictureReadAheadIsTheOneGetGives) {
               "vimmari: picture missing or unreadable: kuvat/puuttuu.png\n");
     // One read ahead and never wanted is let go with the cache.
     pictures.prefetch("kuvat/vihrea2.png");
+}
+
+// Past its budget the cache lets go of the picture used longest ago, never of a painted body (it
+// cannot be read again) nor of a missing picture (reported once); one let go is read again.
+TEST(Pictures, PastItsBudgetThePictureUsedLongestAgoIsLetGo) {
+    TempFolder temp;
+    std::filesystem::create_directories(temp.path() / "kuvat");
+    const std::vector<std::pair<std::string, QColor>> files = {
+        {"kuvat/a.png", QColor(200, 0, 0)},
+        {"kuvat/b.png", QColor(0, 200, 0)},
+        {"kuvat/c.png", QColor(0, 0, 200)},
+        {"kuvat/d.png", QColor(200, 200, 0)},
+    };
+    for (const auto& [name, colour] : files) {
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(QString::fromStdString((temp.path() / name).string())));
+    }
+    const GameFolder folder(temp.path(), temp.path());
+    // Room for two pictures of 100 × 100 at 32 bits, not three.
+    ui::Pictures pictures(folder, 100000);
+    ::testing::internal::CaptureStderr();
+    pictures.get("kuvat/a.png");
+    pictures.get("kuvat/puuttuu.png");
+    pictures.get("kuvat/b.png");
+    pictures.get("kuvat/a.png");
+    pictures.get("kuvat/c.png");
+    EXPECT_TRUE(pictures.isLoaded("kuvat/a.png"));
+    EXPECT_FALSE(pictures.isLoaded("kuvat/b.png"));
+    EXPECT_TRUE(pictures.isLoaded("kuvat/c.png"));
+    EXPECT_EQ(pictures.keptBytes(), 80000u);
+
+    BodyPicture body;
+    body.width = 100;
+    body.height = 100;
+    body.pixels.assign(100 * 100, 0xff336699u);
+    body.serial = 77;
+    const std::string bodyKey = pictures.addBody(body);
+    pictures.get("kuvat/d.png");
+    EXPECT_TRUE(pictures.isLoaded(bodyKey));
+    EXPECT_TRUE(pictures.isLoaded("kuvat/d.png"));
+    EXPECT_FALSE(pictures.isLoaded("kuvat/a.png"));
+    EXPECT_FALSE(pictures.isLoaded("kuvat/c.png"));
+    EXPECT_EQ(pictures.get(bodyKey).toImage().pixel(5, 5), 0xff336699u);
+
+    // Read again, with its own picture.
+    EXPECT_EQ(pictures.get("kuvat/b.png").toImage().pixelColor(5, 5), QColor(0, 200, 0));
+    EXPECT_TRUE(pictures.get("kuvat/puuttuu.png").isNull());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "vimmari: picture missing or unreadable: kuvat/puuttuu.png\n");
 }
 
 TEST(Pictures, ScreensWorkWithoutAnyPicture) {
