@@ -6,12 +6,6 @@
 
 namespace vimmari {
 
-namespace {
-
-constexpr std::size_t kGuidanceReadBound = 256;
-
-}  // namespace
-
 GuidanceSettings readGuidanceSettings(const GameFolder& folder) {
     GuidanceSettings read;
     const auto lines = readFirstLines(folder.game(kGuidanceSettingsFile), 2, kGuidanceReadBound);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "base/game_folder.h"
 
 namespace vimmari {
@@ -17,6 +19,8 @@ inline constexpr int kHintLaunches = 3;
 
 // Two lines: the ready moment 1 (on) or 0 (off), then the launches made, 0..3.
 inline constexpr const char* kGuidanceSettingsFile = "data/opastus.dat";
+// The most of the file read: its two lines are a few bytes; the rest is never looked at.
+inline constexpr std::size_t kGuidanceReadBound = 256;
 
 // Reads the file. A missing line, or one that is not what the game writes, gives that line's
 // default: the ready moment on, no launches.

@@ -8,8 +8,6 @@ namespace vimmari {
 
 namespace {
 
-constexpr std::size_t kSettingsReadBound = 256;
-
 // A switch is written as 1 or 0; anything else makes the file unusable.
 bool parseSwitch(std::string_view text, bool& value) {
     const std::string_view t = trimmed(text);
@@ -30,7 +28,7 @@ SoundSettings readSoundSettings(const GameFolder& folder) {
     const SoundSettings defaults;
     const auto path = folder.game(kSoundSettingsFile);
     // Two short lines are all the file holds; a larger file is read no further than they need.
-    const auto lines = readFirstLines(path, 2, kSettingsReadBound);
+    const auto lines = readFirstLines(path, 2, kSoundSettingsReadBound);
     if (!lines || lines->size() < 2) {
         return defaults;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "base/dialogs.h"
@@ -11,6 +12,8 @@ namespace vimmari {
 // The settings file of the new-game screen's two check boxes: two lines, music then effects,
 // each 1 (on) or 0 (off).
 inline constexpr const char* kSoundSettingsFile = "data/musiikki.dat";
+// The most of the file read: its two lines are a few bytes; the rest is never looked at.
+inline constexpr std::size_t kSoundSettingsReadBound = 256;
 
 // Reads the settings file. A missing, short or malformed file gives the defaults: both on.
 SoundSettings readSoundSettings(const GameFolder& folder);

@@ -5,7 +5,13 @@
 
 #include "fuzz/fuzz_support.h"
 #include "persistence/body_files.h"
+#include "state/car_body.h"
 #include "ui/body_pictures.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    vimmari::fuzz::defaultMaxLen(argc, argv, vimmari::kMaxBodyFileBytes);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vimmari;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -74,6 +75,25 @@ public:
     void freeModule() override {}
     void shutdown() override {}
 };
+
+// libFuzzer reads its flags after calling a target's LLVMFuzzerInitialize, so a target sets its
+// -max_len there: one byte past its reader's own bound, so that the refusal of a longer file is
+// tried as well as every length the reader takes. A -max_len on the command line wins.
+inline void defaultMaxLen(int* argc, char*** argv, std::size_t readerBound) {
+    for (int i = 1; i < *argc; ++i) {
+        if (std::string_view((*argv)[i]).rfind("-max_len=", 0) == 0) {
+            return;
+        }
+    }
+    static std::string flag;
+    static std::vector<char*> args;
+    flag = "-max_len=" + std::to_string(readerBound + 1);
+    args.assign(*argv, *argv + *argc);
+    args.push_back(flag.data());
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size()) - 1;
+    *argv = args.data();
+}
 
 // Draws that repeat for the same input.
 class FixedRandom final : public Random {

@@ -8,6 +8,11 @@
 #include "fuzz/fuzz_support.h"
 #include "tuning/performance.h"
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    vimmari::fuzz::defaultMaxLen(argc, argv, vimmari::kMaxGarageFileBytes);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vimmari;
     fuzz::putFile("Auto.tal", data, size);

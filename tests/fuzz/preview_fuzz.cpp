@@ -3,7 +3,13 @@
 #include <cstdlib>
 
 #include "fuzz/fuzz_support.h"
+#include "persistence/saved_game_file.h"
 #include "persistence/saved_games.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    vimmari::fuzz::defaultMaxLen(argc, argv, vimmari::kMaxSavedGameBytes);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vimmari;

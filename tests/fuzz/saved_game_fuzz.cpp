@@ -8,6 +8,11 @@
 #include "persistence/saved_games.h"
 #include "racing/division_rivals.h"
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    vimmari::fuzz::defaultMaxLen(argc, argv, vimmari::kMaxSavedGameBytes);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vimmari;
     fuzz::putFile("tilanne.sav", data, size);

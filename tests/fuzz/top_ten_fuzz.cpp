@@ -10,6 +10,11 @@
 #include "fuzz/fuzz_support.h"
 #include "persistence/top_ten.h"
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    vimmari::fuzz::defaultMaxLen(argc, argv, vimmari::kMaxTopTenBytes);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vimmari;
     const auto& folder = fuzz::folder();
