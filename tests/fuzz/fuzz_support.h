@@ -77,19 +77,32 @@ public:
 };
 
 // libFuzzer reads its flags after calling a target's LLVMFuzzerInitialize, so a target sets its
-// -max_len there: one byte past its reader's own bound, so that the refusal of a longer file is
-// tried as well as every length the reader takes. A -max_len on the command line wins.
+// length there: -max_len one byte past its reader's own bound, so that the refusal of a longer
+// file is tried as well as every length the reader takes, and -len_control=0, so that inputs may
+// grow to it from the start instead of creeping up from a few bytes over hours. A flag given on
+// the command line wins.
 inline void defaultMaxLen(int* argc, char*** argv, std::size_t readerBound) {
-    for (int i = 1; i < *argc; ++i) {
-        if (std::string_view((*argv)[i]).rfind("-max_len=", 0) == 0) {
-            return;
-        }
-    }
-    static std::string flag;
+    static std::vector<std::string> flags;
     static std::vector<char*> args;
-    flag = "-max_len=" + std::to_string(readerBound + 1);
+    const auto given = [&](std::string_view name) {
+        for (int i = 1; i < *argc; ++i) {
+            if (std::string_view((*argv)[i]).rfind(name, 0) == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    flags.clear();
+    if (!given("-max_len=")) {
+        flags.push_back("-max_len=" + std::to_string(readerBound + 1));
+    }
+    if (!given("-len_control=")) {
+        flags.push_back("-len_control=0");
+    }
     args.assign(*argv, *argv + *argc);
-    args.push_back(flag.data());
+    for (std::string& flag : flags) {
+        args.push_back(flag.data());
+    }
     args.push_back(nullptr);
     *argc = static_cast<int>(args.size()) - 1;
     *argv = args.data();
