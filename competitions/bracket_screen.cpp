@@ -26,6 +26,8 @@ constexpr int kButtonWidth = 2100;
 constexpr int kButtonHeight = 560;
 constexpr int kButtonPitch = 660;
 
+constexpr const char* kBoardPicture = "kuvat/cup/kaavio.png";
+
 // Style sheets cannot name the Finnish object names, so the slots carry a role of their own.
 constexpr const char* kStyle =
     "QLabel { color: white; }"
@@ -76,8 +78,9 @@ BracketScreen::BracketScreen(const ui::Services& services, QWidget* parent)
     setWindowTitle(ui::qs(bracketKindInfo(BracketKind::cup).caption));
     setStyleSheet(kStyle);
 
-    // The bracket's board fills the screen; held only while the screen is shown.
-    setBackground(s_.pictures, "kuvat/cup/kaavio.png");
+    // The bracket's board over the screen's background, held only while the screen is shown.
+    board_ = place(new ui::PictureBox, QRect(QPoint(0, 0), ui::kSurfaceTwips));
+    board_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     title_ = place(new ui::FitLabel, kTitleTwips, 20);
     title_->setObjectName("otsikko");
@@ -152,6 +155,16 @@ QPushButton* BracketScreen::button(const char* objectName, const QString& captio
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+void BracketScreen::showEvent(QShowEvent* event) {
+    board_->setPicture(s_.pictures.get(kBoardPicture));
+    ui::Screen::showEvent(event);
+}
+
+void BracketScreen::hideEvent(QHideEvent* event) {
+    board_->setPicture(QPixmap());
+    ui::Screen::hideEvent(event);
 }
 
 bool BracketScreen::open() {

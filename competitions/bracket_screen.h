@@ -34,11 +34,16 @@ public:
     // The bracket follows the career.
     void refresh() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     QPushButton* button(const char* objectName, const QString& caption);
     void nextHeat();
 
     ui::Services s_;
+    ui::PictureBox* board_;
     std::array<ui::FitLabel*, kBracketSlotCount> slots_{};
     ui::FitLabel* title_;
     QLabel* ajo_;

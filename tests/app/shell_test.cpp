@@ -8,6 +8,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "career/hub_screen.h"
@@ -84,6 +88,32 @@ TEST_F(ShellTest, ANewCareerBuysACarAndSeesItOnTheHub) {
 }
 
 // The program starts the intro and the credits: the shell tells it when.
+// Each screen the loading stage gives a background shows that picture, also one that draws a
+// picture of its own over it (the cup's bracket board), and shows it again after being hidden.
+TEST_F(ShellTest, EachScreenShowsTheBackgroundTheLoadingStageGivesIt) {
+    const std::vector<std::pair<ScreenId, std::string>> given = {
+        {ScreenId::hub, "kuvat/tausta.jpg"},         {ScreenId::carShop, "kuvat/asfaltti.jpg"},
+        {ScreenId::bracket, "kuvat/sinitausta.jpg"}, {ScreenId::worldMap, "kuvat/maailma.jpg"},
+        {ScreenId::savedGames, "kuvat/tilanne.jpg"}, {ScreenId::sponsors, "kuvat/spontausta.jpg"},
+        {ScreenId::classRaces, "kuvat/ruutulippu.jpg"},
+        {ScreenId::machining, "kuvat/konehuone.jpg"},
+        {ScreenId::adjustments, "kuvat/säädöt.jpg"},  {ScreenId::magazine, "kuvat/lehti.jpg"},
+        {ScreenId::betting, "kuvat/punatausta.jpg"},  {ScreenId::statusPanel, "kuvat/tallitausta.jpg"},
+        {ScreenId::partsShop, "kuvat/tekniikka.jpg"}, {ScreenId::leagueTable, "kuvat/taulukko.jpg"},
+    };
+    for (const auto& [id, file] : given) {
+        ui::Screen* screen = shell->screen(id);
+        const QImage expected = pictures.get(file).toImage();
+        ASSERT_FALSE(expected.isNull()) << file;
+        EXPECT_EQ(screen->background().toImage(), expected) << file;
+        screen->show();
+        EXPECT_TRUE(screen->holdsBackground()) << file;
+        screen->hide();
+        EXPECT_FALSE(screen->holdsBackground()) << file;
+        EXPECT_EQ(screen->background().toImage(), expected) << file;
+    }
+}
+
 TEST_F(ShellTest, IntroAsksTheProgramForTheIntroAndTheGameStaysOnItsFirstScreen) {
     QSignalSpy intro(shell, &Shell::introAsked);
     QSignalSpy quit(shell, &Shell::quitConfirmed);
