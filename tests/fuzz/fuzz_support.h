@@ -18,6 +18,7 @@
 #include "base/random.h"
 #include "base/sound.h"
 #include "base/text_file.h"
+#include "racing/strip_driver.h"
 
 namespace vimmari::fuzz {
 
@@ -54,27 +55,10 @@ inline void putFile(std::string_view name, const std::uint8_t* data, std::size_t
     }
 }
 
-class NoDialogs final : public Dialogs {
-public:
-    void message(std::string_view text) override { last.assign(text); }
-    Answer ask(std::string_view, std::string_view) override { return Answer::No; }
-    std::string last;
-};
-
-class NoSound final : public Sound {
-public:
-    void initialise() override {}
-    void loadSample(SoundPlayer, int, std::string_view) override {}
-    void playSample(SoundPlayer, int, bool) override {}
-    void stopSample(SoundPlayer, int) override {}
-    void freeSample(SoundPlayer, int) override {}
-    void setFrequency(SoundPlayer, int, int) override {}
-    void loadModule(std::string_view) override {}
-    void playModule() override {}
-    void stopModule() override {}
-    void freeModule() override {}
-    void shutdown() override {}
-};
+// The game's own silent seams: dialogs that remember the last message and answer No, a sound
+// system that plays nothing.
+using NoDialogs = SilentDialogs;
+using NoSound = SilentSound;
 
 // libFuzzer reads its flags after calling a target's LLVMFuzzerInitialize, so a target sets its
 // length there: -max_len one byte past its reader's own bound, so that the refusal of a longer
